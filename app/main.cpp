@@ -1,0 +1,85 @@
+// Cinetrove: the counter program of a video rental shop. With --script it runs
+// headless from a script; otherwise it opens the counter window.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/qt/MainWindow.h"
+#include "platform/script/ScriptRunner.h"
+#include "shell/Program.h"
+#include "shell/Shop.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: cinetrove [--data DIR] [COMMAND LINE TEXT]   the counter window, on the shop in DIR\n"
+    "       cinetrove --data DIR --script FILE           headless, answers from FILE, transcript on stdout\n";
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path dataDir = ".";
+  std::filesystem::path script;
+  std::string commandLine;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if ((args[i] == "--data" || args[i] == "--script") && i + 1 < args.size()) {
+      (args[i] == "--data" ? dataDir : script) = args[i + 1];
+      ++i;
+    } else if (args[i] == "--help" || args[i] == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (args[i] == "--data" || args[i] == "--script") {
+      std::cerr << kUsage;
+      return ct::script::kSyntaxError;
+    } else {
+      commandLine += (commandLine.empty() ? "" : " ") + args[i];
+    }
+  }
+
+  if (!script.empty()) {
+    if (!commandLine.empty()) {
+      std::cerr << kUsage;
+      return ct::script::kSyntaxError;
+    }
+    return ct::script::RunScript(dataDir, script, std::cout, std::cerr);
+  }
+
+  if (!HasDisplay()) {
+    std::cerr << "cinetrove: there is no display to open the counter window on.\n"
+                 "  Run it under a virtual display:  xvfb-run -a ./run.sh\n"
+                 "  or headless from a script:       cinetrove --data DIR --script FILE\n"
+                 "    (see docs/scripting.md)\n";
+    return 1;
+  }
+  std::error_code ec;
+  std::filesystem::current_path(dataDir, ec);
+  if (ec) {
+    std::cerr << "cinetrove: cannot use the data directory " << dataDir << ": " << ec.message() << '\n';
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Cinetrove");
+  ct::SystemClock clock;
+  ct::Shop shop(std::filesystem::current_path(), clock);
+  ct::qt::MainWindow window(shop);
+  if (!ct::StartProgram(shop, window.ui(), commandLine)) return 0;
+  window.showMaximized();
+  return app.exec();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// A dialog described as data. Commands build one, the front end shows it (a real
+// dialog in the window, script answers in the headless runner) and the command
+// reads the fields back. Button handlers let a dialog work while it stays open.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ct {
+
+class Ui;
+struct DialogModel;
+
+enum class ControlKind {
+  Field,      // one-line entry field
+  Text,       // read-only text
+  CheckBox,
+  Radio,      // one of the radio buttons sharing a group number
+  ListBox,
+  MultiLine,  // multi-line entry field
+  Picture,    // a picture file drawn into a frame
+  Icon,       // the program's icon
+};
+
+struct DialogControl {
+  int id = 0;
+  ControlKind kind = ControlKind::Field;
+  std::string label;    // the caption shown beside or on the control
+  std::string text;     // Latin-1 content of fields and texts
+  int maxChars = 0;     // entry fields take at most this many characters (0: no limit)
+  bool capitals = false;  // the field turns letters into capitals while typing
+  bool checked = false;   // check boxes and radio buttons
+  int group = 0;          // radio group
+  std::vector<std::string> items;  // list box lines
+  int selected = -1;               // list box selection
+  std::string pictureFile;         // Picture: file to draw ("" draws nothing)
+  int x = 0, y = 0, width = 0, height = 0;  // Picture: the frame
+  bool visible = true;
+  bool enabled = true;
+};
+
+// What a button press does when it has a handler: stay open or close.
+using ButtonHandler = std::function<void(DialogModel&, Ui&)>;
+
+struct DialogButton {
+  int id = 0;
+  std::string label;
+  bool isDefault = false;
+  bool visible = true;
+  ButtonHandler handler;  // none: the press closes the dialog with the button's id
+};
+
+struct DialogModel {
+  static constexpr int kCancel = 2;  // Escape closes every dialog with this id
+
+  int resourceId = 0;
+  std::string caption;
+  std::vector<DialogControl> controls;
+  std::vector<DialogButton> buttons;
+  bool centred = false;     // centred serif text, as in the About box
+  int closedWith = 0;       // the id the dialog closed with, 0 while open
+
+  DialogControl& AddField(int id, std::string label, std::string text, int maxChars, bool capitals);
+  DialogControl& AddText(int id, std::string label, std::string text);
+  DialogControl& AddCheckBox(int id, std::string label, bool checked);
+  DialogControl& AddRadio(int id, std::string label, int group, bool checked);
+  DialogControl& AddListBox(int id, std::vector<std::string> items, int selected);
+  DialogControl& AddMultiLine(int id, std::string label, std::string text, int maxChars);
+  DialogControl& AddPicture(int id, std::string file, int x, int y, int width, int height);
+  DialogControl& AddIcon(int id);
+  DialogButton& AddButton(int id, std::string label, bool isDefault = false, ButtonHandler handler = {});
+
+  DialogControl* Find(int id);
+  const DialogControl* Find(int id) const;
+  DialogButton* FindButton(int id);
+
+  // Control access by id; an unknown id reads as empty and ignores writes.
+  std::string_view Text(int id) const;
+  void SetText(int id, std::string_view text);
+  bool Checked(int id) const;
+  void SetChecked(int id, bool checked);  // a radio button clears the others of its group
+
+  // What typing into the field does: capitals where it makes them, cut to its limit.
+  static std::string Typed(const DialogControl& field, std::string_view typed);
+
+  // Runs the button's handler, or closes the dialog with its id.
+  void Press(int buttonId, Ui& ui);
+  void Close(int id) { closedWith = id; }
+  bool IsOpen() const { return closedWith == 0; }
+};
+
+}  // namespace ct

@@ -1,0 +1,105 @@
+#pragma once
+// Everything a command asks of the operator or of the machine's devices. Calls
+// are modal and synchronous: each returns what the operator did. The window and
+// the headless script runner both implement it, so command code is written once.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DialogModel.h"
+
+namespace ct {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Question, Warning, Error };
+enum class Reply { Ok, Cancel, Yes, No };
+
+// One page of the list window: 13 rows of 4 centred cells.
+struct ListPage {
+  static constexpr int kRows = 13;
+  static constexpr int kColumns = 4;
+  std::string title;
+  std::array<std::array<std::string, kColumns>, kRows> cells;
+  bool full = false;  // all 13 rows filled: the window offers More and Cancel, else OK
+};
+enum class ListReply { Ok, More, Cancel };
+
+// A print device on the default printer, in device units.
+class PrintDevice {
+ public:
+  virtual ~PrintDevice() = default;
+  virtual bool BeginDocument(std::string_view name) = 0;
+  virtual bool BeginPage() = 0;
+  virtual void DrawText(int x, int y, std::string_view text) = 0;
+  virtual bool EndPage() = 0;
+  virtual void EndDocument() = 0;
+  virtual void AbortDocument() = 0;
+  virtual int LineHeight() const = 0;
+  virtual int PrintableHeight() const = 0;
+  virtual int Width() const = 0;
+  // Shows the "Cancel printing" box for a cancellable job; CancelRequested then
+  // lets the operator's events through and tells whether Cancel was pressed.
+  virtual void ShowCancelBox(bool shown) = 0;
+  virtual bool CancelRequested() = 0;
+};
+
+// A surface drawn on in pixels, for the graph.
+enum class TextAlign { Left, Centre, Right };
+struct Rgb {
+  std::uint8_t red = 0, green = 0, blue = 0;
+};
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  virtual void DottedLine(int x1, int y1, int x2, int y2, Rgb colour) = 0;
+  // y is the top of the text.
+  virtual void Text(int x, int y, TextAlign align, std::string_view text) = 0;
+};
+struct GraphView {
+  std::string caption;
+  std::function<void(Canvas&, int width, int height)> paint;  // called on every repaint
+};
+
+enum class SerialResult { Sent, OpenFailed, WriteFailed };
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // The PromptDialog: a question and an initial text; nothing on Cancel.
+  virtual std::optional<std::string> Prompt(std::string_view question, std::string_view initial) = 0;
+  virtual Reply Message(std::string_view text, std::string_view caption,
+                        MessageButtons buttons = MessageButtons::Ok,
+                        MessageIcon icon = MessageIcon::None) = 0;
+  // Shows the dialog until a press closes it; returns the closing button's id
+  // (DialogModel::kCancel for Escape).
+  virtual int RunDialog(DialogModel& dialog) = 0;
+  virtual ListReply ShowListPage(const ListPage& page) = 0;
+  // The selection list: the chosen line's index, or nothing on Cancel.
+  virtual std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) = 0;
+  // The "Please wait.." notice.
+  virtual void Notice(bool shown) = 0;
+  virtual void ShowGraph(const GraphView& graph) = 0;
+
+  // None when there is no default printer.
+  virtual std::unique_ptr<PrintDevice> OpenDefaultPrinter() = 0;
+  virtual void PrinterSetup() = 0;
+
+  virtual bool ClipboardHasPicture() = 0;
+  virtual bool SaveClipboardPicture(const std::filesystem::path& file) = 0;
+  virtual bool CopyPictureToClipboard(const std::filesystem::path& file) = 0;
+
+  virtual SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) = 0;
+
+  virtual void ShowHelp(std::string_view topic) = 0;
+};
+
+}  // namespace ct

@@ -1,0 +1,39 @@
+#pragma once
+// The Ui of the real window.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Ui.h"
+
+namespace ct::qt {
+
+class NoticeBox;
+
+class QtUi final : public Ui {
+ public:
+  explicit QtUi(QWidget* window) : window_(window) {}
+  void SetWindow(QWidget* window) { window_ = window; }
+
+  std::optional<std::string> Prompt(std::string_view question, std::string_view initial) override;
+  Reply Message(std::string_view text, std::string_view caption, MessageButtons buttons,
+                MessageIcon icon) override;
+  int RunDialog(DialogModel& dialog) override;
+  ListReply ShowListPage(const ListPage& page) override;
+  std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override;
+  void Notice(bool shown) override;
+  void ShowGraph(const GraphView& graph) override;
+  std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
+  void PrinterSetup() override;
+  bool ClipboardHasPicture() override;
+  bool SaveClipboardPicture(const std::filesystem::path& file) override;
+  bool CopyPictureToClipboard(const std::filesystem::path& file) override;
+  SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) override;
+  void ShowHelp(std::string_view topic) override;
+
+ private:
+  QPointer<QWidget> window_;
+  QPointer<NoticeBox> notice_;
+};
+
+}  // namespace ct::qt

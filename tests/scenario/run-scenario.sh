@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs one scenario: NAME.script through the real binary in a fresh data
+# directory, then compares the transcript with NAME.expected and the exit
+# status with NAME.status (0 when absent). A NAME.setup script, when present,
+# prepares the data directory first (it runs there, with $SCENARIO_DIR set).
+# Files listed in NAME.files ("file sha256") must have exactly those bytes.
+set -uo pipefail
+binary=$1
+script=$2
+base=${script%.script}
+export SCENARIO_DIR=$(dirname "$script")
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+if [ -f "$base.setup" ]; then
+  (cd "$data" && bash "$base.setup") || { echo "setup failed"; exit 1; }
+fi
+expected_status=0
+[ -f "$base.status" ] && expected_status=$(cat "$base.status")
+
+"$binary" --data "$data" --script "$script" > "$data/.transcript" 2> "$data/.stderr"
+status=$?
+failed=0
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status"
+  cat "$data/.stderr"
+  failed=1
+fi
+if ! diff -u "$base.expected" "$data/.transcript"; then
+  echo "transcript differs (above: - expected, + actual)"
+  cat "$data/.stderr"
+  failed=1
+fi
+if [ -f "$base.stderr" ] && ! diff -u "$base.stderr" <(sed "s|$script|SCRIPT|" "$data/.stderr"); then
+  echo "runner messages differ"
+  failed=1
+fi
+if [ -f "$base.files" ]; then
+  while read -r file sum; do
+    [ -z "$file" ] && continue
+    actual=$(cd "$data" && sha256sum "$file" 2>/dev/null | cut -d' ' -f1)
+    if [ "$actual" != "$sum" ]; then
+      echo "$file: bytes differ (sha256 ${actual:-missing}, expected $sum)"
+      failed=1
+    fi
+  done < "$base.files"
+fi
+exit $failed

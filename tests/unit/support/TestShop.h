@@ -1,0 +1,109 @@
+#pragma once
+// Test support: a shop in a fresh temporary directory, and a Ui that records
+// what the program showed and answers from a queue.
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "platform/Ui.h"
+#include "shell/Shop.h"
+
+namespace ct::test {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cinetrove-test-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Records messages and answers prompts, messages and selections from queues;
+// an empty queue answers Cancel (prompts, selections) or the first button.
+class RecordingUi : public Ui {
+ public:
+  struct Shown {
+    std::string text, caption;
+    MessageButtons buttons;
+  };
+  std::vector<Shown> messages;
+  std::vector<std::string> prompts;
+  std::deque<std::optional<std::string>> promptAnswers;
+  std::deque<Reply> replies;
+  std::deque<std::optional<int>> selections;
+  std::vector<std::vector<std::string>> selectLists;
+  std::vector<std::string> selectCaptions;
+
+  std::optional<std::string> Prompt(std::string_view question, std::string_view) override {
+    prompts.emplace_back(question);
+    if (promptAnswers.empty()) return std::nullopt;
+    auto answer = promptAnswers.front();
+    promptAnswers.pop_front();
+    return answer;
+  }
+  Reply Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon) override {
+    messages.push_back({std::string(text), std::string(caption), buttons});
+    if (replies.empty()) return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? Reply::Ok : Reply::Yes;
+    Reply reply = replies.front();
+    replies.pop_front();
+    return reply;
+  }
+  int RunDialog(DialogModel&) override { return DialogModel::kCancel; }
+  ListReply ShowListPage(const ListPage&) override { return ListReply::Cancel; }
+  std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override {
+    selectCaptions.emplace_back(caption);
+    selectLists.push_back(lines);
+    if (selections.empty()) return std::nullopt;
+    auto choice = selections.front();
+    selections.pop_front();
+    return choice;
+  }
+  void Notice(bool) override {}
+  void ShowGraph(const GraphView&) override {}
+  std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
+  void PrinterSetup() override {}
+  bool ClipboardHasPicture() override { return false; }
+  bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
+  bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
+  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
+  void ShowHelp(std::string_view) override {}
+};
+
+// A shop in its own temporary directory with a fixed clock.
+struct TestShop {
+  explicit TestShop(ClockReading now = MakeReading(7, 3, 1998, 9, 5)) : clock(now), shop(dir.path(), clock) {}
+  std::filesystem::path File(std::string_view name) const { return shop.File(name); }
+
+  TempDir dir;
+  FixedClock clock;
+  Shop shop;
+  RecordingUi ui;
+};
+
+}  // namespace ct::test
