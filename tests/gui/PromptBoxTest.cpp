@@ -50,7 +50,11 @@ class PromptBoxTest : public QObject {
   void charactersOutsideLatin1BecomeQuestionMarks() {
     PromptBox box("Name", "", nullptr);
     box.show();
-    QTest::keyClicks(box.field(), QString::fromUtf8("caf\u00e9 \u20ac"));
+    // Typed as a keyboard would deliver it: one key event per character.
+    for (const QChar c : QString::fromUtf8("caf\u00e9 \u20ac")) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box.field(), &press);
+    }
     QCOMPARE(box.answer(), std::string("CAF\xC9 ?"));
   }
 };

@@ -112,10 +112,10 @@ TEST(ScriptUi, ListsSelectionsAndDevices) {
   EXPECT_EQ(a.ui.SendSerialByte("COM1", 7), SerialResult::Sent);
   EXPECT_EQ(a.ui.SendSerialByte("COM2", 255), SerialResult::OpenFailed);
   const std::string out = a.transcript.str();
-  EXPECT_EQ(out.substr(0, 90),
-            "LIST \"Member list\" [More Cancel]\n"
-            "  \"1\" \"SMITH\" \"MR J\" \"12 HIGH STREET\"\n"
-            "  \"\" \"\" \"\" \"\"\n");
+  const std::string empty = "  \"\" \"\" \"\" \"\"\n";
+  std::string firstPage = "LIST \"Member list\" [More Cancel]\n  \"1\" \"SMITH\" \"MR J\" \"12 HIGH STREET\"\n";
+  for (int row = 1; row < ListPage::kRows; ++row) firstPage += empty;
+  EXPECT_EQ(out.substr(0, firstPage.size() + 8), firstPage + "-> More\n");
   EXPECT_NE(out.find("-> More\nLIST \"Member list\" [OK]\n"), std::string::npos);
   EXPECT_NE(out.find("SELECT \"Select day:\"\n  0 \"Monday 9/3/1998\"\n  1 \"Tuesday 10/3/1998\"\n-> 1\n"),
             std::string::npos);
