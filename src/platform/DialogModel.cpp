@@ -5,7 +5,7 @@
 namespace ct {
 
 namespace {
-DialogControl& Add(std::vector<DialogControl>& controls, DialogControl control) {
+DialogControl& Add(std::deque<DialogControl>& controls, DialogControl control) {
   controls.push_back(std::move(control));
   return controls.back();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <deque>
 #include <vector>
 
 namespace ct {
@@ -57,8 +58,9 @@ struct DialogModel {
 
   int resourceId = 0;
   std::string caption;
-  std::vector<DialogControl> controls;
-  std::vector<DialogButton> buttons;
+  // Deques, so the references the Add functions return stay valid.
+  std::deque<DialogControl> controls;
+  std::deque<DialogButton> buttons;
   bool centred = false;     // centred serif text, as in the About box
   int closedWith = 0;       // the id the dialog closed with, 0 while open
 

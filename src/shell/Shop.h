@@ -6,6 +6,13 @@
 #include <string_view>
 
 #include "core/Clock.h"
+#include "data/ConfigBlock.h"
+#include "data/FilmRecord.h"
+#include "data/MemberRecord.h"
+#include "data/RecordFile.h"
+#include "data/StartUpCheck.h"
+#include "data/StockRecord.h"
+#include "reservations/ReservationDay.h"
 #include "shell/MessagePane.h"
 
 namespace ct {
@@ -27,7 +34,15 @@ struct Shop {
   PasswordMode passwordMode = PasswordMode::Off;
   bool startupFailed = false;  // nothing is saved at exit after a failed start
   bool endRequested = false;   // an exit command asked the program to end
+  bool hotKeysRegistered = false;  // after a good start-up, until the shutdown
+  int selectedButton = 0;      // the large button in the red frame: 0 rent, 1 return, 2 new, 3 amend
   MessagePane pane;
+  ConfigBlock config{};          // loaded at start-up, saved whole
+  ReservationDay reservation{};  // the one reservation day buffer
+  RecordFile<MemberRecord> members;  // member.dat
+  RecordFile<FilmRecord> films;      // film.dat
+  RecordFile<StockRecord> stock;     // mans.dat
+  ActivityFigures activity;          // as last counted
 };
 
 }  // namespace ct

@@ -1,0 +1,62 @@
+#pragma once
+// Positioned reads and writes of whole records. Every operation opens the file,
+// moves to slot x record size, reads or writes one record and closes it again;
+// no file stays open between operations.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <type_traits>
+
+namespace ct {
+
+enum class IoResult { Done, NotOpened, Failed };
+
+// A file opened for reading, for the scans that read several records in turn.
+class RecordReader {
+ public:
+  explicit RecordReader(const std::filesystem::path& file);
+  bool IsOpen() const { return in_.is_open(); }
+  // Reads exactly size bytes from the offset; false on any shortfall.
+  bool ReadAt(std::int64_t offset, void* out, std::size_t size);
+
+ private:
+  std::ifstream in_;
+};
+
+IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size);
+// The file must exist; it is not created.
+IoResult WriteBytesAt(const std::filesystem::path& file, std::int64_t offset, const void* in, std::size_t size);
+
+template <class Record>
+constexpr std::int64_t RecordOffset(std::int32_t slot) {
+  return static_cast<std::int64_t>(slot) * static_cast<std::int64_t>(sizeof(Record));
+}
+
+// The record is changed only when the whole of it was read.
+template <class Record>
+IoResult ReadRecordAt(const std::filesystem::path& file, std::int32_t slot, Record& record) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  Record read;
+  const IoResult result = ReadBytesAt(file, RecordOffset<Record>(slot), &read, sizeof read);
+  if (result == IoResult::Done) record = read;
+  return result;
+}
+
+template <class Record>
+bool ReadRecordAt(RecordReader& reader, std::int32_t slot, Record& record) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  Record read;
+  if (!reader.ReadAt(RecordOffset<Record>(slot), &read, sizeof read)) return false;
+  record = read;
+  return true;
+}
+
+template <class Record>
+IoResult WriteRecordAt(const std::filesystem::path& file, std::int32_t slot, const Record& record) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  return WriteBytesAt(file, RecordOffset<Record>(slot), &record, sizeof record);
+}
+
+}  // namespace ct

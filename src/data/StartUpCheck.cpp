@@ -1,0 +1,149 @@
+#include "data/StartUpCheck.h"
+
+#include <fstream>
+#include <new>
+#include <system_error>
+#include <vector>
+
+#include "core/FixedText.h"
+#include "core/MonthLengths.h"
+#include "data/ConfigFile.h"
+#include "data/DayChange.h"
+#include "data/OperationsLog.h"
+#include "data/RecordKinds.h"
+#include "platform/Ui.h"
+#include "rental/Calendar.h"
+#include "reservations/ReservationFile.h"
+#include "shell/Shop.h"
+#include "shell/TimeStamps.h"
+
+namespace ct {
+namespace {
+
+void Fatal(Ui& ui, std::string_view text) { ui.Message(text, "Fatal error", MessageButtons::Ok); }
+
+// Records are read in batches: one pass over the file, not one call per record.
+constexpr std::size_t kBatchRecords = 4096;
+
+template <class Record>
+bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
+  using Kind = RecordKind<Record>;
+  const std::string name(Kind::kFileName);
+  std::ifstream in(shop.File(name), std::ios::binary);
+  if (!in) {
+    Fatal(ui, Format("Data file: %s, not present.", name.c_str()));
+    return false;
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(shop.File(name), ec);
+  if (ec || size == 0) {
+    Fatal(ui, Format("Data file: %s, no data.", name.c_str()));
+    return false;
+  }
+  if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) {
+    Fatal(ui, Format("Data file: %s, corrupt.", name.c_str()));
+    return false;
+  }
+  const auto count = static_cast<std::int32_t>(size / sizeof(Record));
+  try {
+    RecordIndex index;
+    SortKeys keys;
+    ResetIndex(index, count);
+    if constexpr (Kind::kHasKeys) keys.reserve(static_cast<std::size_t>(count) + 100);
+    std::vector<Record> batch(kBatchRecords);
+    std::int32_t slot = 0;
+    while (slot < count) {
+      in.read(reinterpret_cast<char*>(batch.data()), static_cast<std::streamsize>(batch.size() * sizeof(Record)));
+      const auto got = static_cast<std::size_t>(in.gcount()) / sizeof(Record);
+      if (got == 0) break;
+      for (std::size_t i = 0; i < got && slot < count; ++i, ++slot) {
+        const Record& record = batch[i];
+        std::int32_t number = record.number;
+        if constexpr (Kind::kHasKeys) {
+          // A number below 1 marks a deleted record, whatever the file holds there.
+          if (number < 1) number = -1;
+          AddLoadedRecord(index, keys, number, slot, SortKeyOf(Kind::Name(record)));
+        } else {
+          AddLoadedRecord(index, number, slot);
+        }
+      }
+    }
+    SortIndex(index);
+    file.index = std::move(index);
+    file.keys = std::move(keys);
+  } catch (const std::bad_alloc&) {
+    ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
+    return false;
+  }
+  file.currentSlot = -1;
+  return true;
+}
+
+bool AskUsageGap(Shop& shop, Ui& ui) {
+  const TimeFields& off = shop.config.switchOffTime;
+  const std::string text = Format("Warning: Usage gap from %d/%d/%d", off.day, off.month, off.year);
+  const std::string caption = Format("If system date %s is correct select OK", DateTextOf(shop.startUpTime).c_str());
+  return ui.Message(text, caption, MessageButtons::OkCancel) == Reply::Ok;
+}
+
+}  // namespace
+
+bool LoadMemberFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.members); }
+bool LoadFilmFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.films); }
+bool LoadStockFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.stock); }
+
+bool StartUpCheck(Shop& shop, Ui& ui) {
+  if (!LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui) || !LoadStockFile(shop, ui)) return false;
+  if (!LoadConfigBlock(shop, ui)) return false;
+
+  const ClockReading& now = shop.startUpTime;
+  if (WrapAndStartFirstRun(shop.config, now) && !CreateReservationFile(shop, ui)) return false;
+  if (!RollOverLogIfLarge(shop, ui)) return false;
+  ApplyRunDefaults(shop.config);
+  if (IsSameRunDay(shop.config, now)) return true;
+
+  const std::optional<int> daysElapsed = DayRollOver(shop.config, now, [&] { return AskUsageGap(shop, ui); });
+  if (!daysElapsed) return false;
+  if (!RotateReservationDays(shop, ui, *daysElapsed)) return false;
+  // The book has moved on: save the day with it, or a crash before the exit
+  // save would move it on again at the next start and drop a day's reservations.
+  SaveConfigBlock(shop, ui);
+  return true;
+}
+
+bool ActivityCounts(Shop& shop, Ui& ui) {
+  ActivityFigures figures;
+  bool complete = true;
+  {
+    std::ifstream films(shop.File("film.dat"), std::ios::binary);
+    if (!films) {
+      Fatal(ui, "Data file: film.dat, not present.");
+      complete = false;
+    }
+    FilmRecord& film = shop.films.current;
+    while (complete && films.read(reinterpret_cast<char*>(&film), sizeof film)) {
+      if (film.number > 0 && film.onHireTo != 0) {
+        ++figures.filmsOnLoan;
+        if (OverdueDays(shop, TextOf(film.returnDate)) > 0) ++figures.overdueCount;
+      }
+    }
+  }
+  if (complete) {
+    std::ifstream members(shop.File("member.dat"), std::ios::binary);
+    if (!members) {
+      Fatal(ui, "Data file: member.dat, not present.");
+      complete = false;
+    }
+    MemberRecord& member = shop.members.current;
+    while (complete && members.read(reinterpret_cast<char*>(&member), sizeof member))
+      if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
+  }
+  for (int i = 0; i < 7; ++i) {
+    figures.currentWeekTakings += shop.config.dailyTakings[i];
+    figures.lastWeekTakings += shop.config.dailyTakings[i + 7];
+  }
+  shop.activity = figures;
+  return complete;
+}
+
+}  // namespace ct

@@ -1,0 +1,73 @@
+#pragma once
+// Test support: record files built from field values, and their index loaded
+// the way the start-up check loads it.
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/FixedText.h"
+#include "data/FilmRecord.h"
+#include "data/MemberRecord.h"
+#include "data/RecordFile.h"
+#include "data/RecordIndex.h"
+#include "data/RecordKinds.h"
+#include "data/SortKeys.h"
+#include "data/StockRecord.h"
+
+namespace ct::test {
+
+inline MemberRecord MakeMember(std::int32_t number, std::string_view surname) {
+  MemberRecord member{};
+  member.number = number;
+  SetText(member.surname, surname);
+  member.category = 1;
+  return member;
+}
+
+inline FilmRecord MakeFilm(std::int32_t number, std::string_view title) {
+  FilmRecord film{};
+  film.number = number;
+  SetText(film.title, title);
+  film.chargeBand = 1;
+  return film;
+}
+
+inline StockRecord MakeStockLine(std::int32_t number, std::string_view description) {
+  StockRecord line{};
+  line.number = number;
+  SetText(line.description, description);
+  return line;
+}
+
+template <class Record>
+void WriteRecordFile(const std::filesystem::path& file, const std::vector<Record>& records) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const Record& record : records) out.write(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// Pairs in slot order, keys from the name, then the stable sort.
+template <class Record>
+void LoadIndex(RecordFile<Record>& file, const std::vector<Record>& records) {
+  ResetIndex(file.index, static_cast<std::int32_t>(records.size()));
+  file.keys.clear();
+  for (std::size_t slot = 0; slot < records.size(); ++slot) {
+    const auto s = static_cast<std::int32_t>(slot);
+    if constexpr (RecordKind<Record>::kHasKeys)
+      AddLoadedRecord(file.index, file.keys, records[slot].number, s, SortKeyOf(RecordKind<Record>::Name(records[slot])));
+    else
+      AddLoadedRecord(file.index, records[slot].number, s);
+  }
+  SortIndex(file.index);
+}
+
+template <class Record>
+void WriteAndLoad(const std::filesystem::path& path, RecordFile<Record>& file, const std::vector<Record>& records) {
+  WriteRecordFile(path, records);
+  LoadIndex(file, records);
+}
+
+}  // namespace ct::test
