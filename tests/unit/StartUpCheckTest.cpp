@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/FixedText.h"
+#include "data/ConfigBlock.h"
+#include "data/StartUpCheck.h"
+#include "shell/TimeStamps.h"
+#include "support/RecordFixtures.h"
+#include "support/ReservationImages.h"
+#include "support/TestShop.h"
+
+namespace ct {
+namespace {
+
+// A small shop last run on `lastRunDay` of this month, switched off then.
+struct ShopFiles : test::TestShop {
+  explicit ShopFiles(int lastRunDay = 7) : TestShop(MakeReading(7, 3, 1998, 9, 5)) {
+    shop.startUpTime = shop.clock->Now();
+    test::WriteRecordFile(File("film.dat"), std::vector{test::MakeFilm(2, "BATMAN"), test::MakeFilm(-1, "GONE"),
+                                                        test::MakeFilm(1, "ALIENS")});
+    test::WriteRecordFile(File("member.dat"), std::vector{test::MakeMember(5, "SMITH"), test::MakeMember(0, "ZERO"),
+                                                          test::MakeMember(3, "JONES")});
+    test::WriteRecordFile(File("mans.dat"), std::vector{test::MakeStockLine(1, "POPCORN")});
+    ConfigBlock config{};
+    SetText(config.returnDeadline, "18:00");
+    config.lastRunDay = lastRunDay;
+    config.switchOffTime = {30, 17, lastRunDay, 3, 1998};
+    config.defaultRentalDays = 1;
+    test::WriteFileBytes(File("ct.cfg"), std::string(reinterpret_cast<const char*>(&config), sizeof config));
+    test::WriteFileBytes(File("resn.dat"), test::ReservationBookImage());
+  }
+
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      files[entry.path().filename().string()] = test::ReadFileBytes(entry.path());
+    return files;
+  }
+};
+
+TEST(StartUpCheck, EachBrokenFileStopsTheStartWithItsOneMessage) {
+  const struct {
+    const char* file;
+    int size;  // -1: the file is missing
+    const char* message;
+  } cases[] = {
+      {"film.dat", -1, "Data file: film.dat, not present."},
+      {"film.dat", 0, "Data file: film.dat, no data."},
+      {"film.dat", 172, "Data file: film.dat, corrupt."},
+      {"member.dat", -1, "Data file: member.dat, not present."},
+      {"member.dat", 0, "Data file: member.dat, no data."},
+      {"member.dat", 837, "Data file: member.dat, corrupt."},
+      {"mans.dat", -1, "Data file: mans.dat, not present."},
+      {"mans.dat", 0, "Data file: mans.dat, no data."},
+      {"mans.dat", 63, "Data file: mans.dat, corrupt."},
+      {"ct.cfg", -1, "Data file: ct.cfg, not present."},
+  };
+  for (const auto& c : cases) {
+    ShopFiles t;
+    if (c.size < 0)
+      std::filesystem::remove(t.File(c.file));
+    else
+      test::WriteFileBytes(t.File(c.file), std::string(static_cast<std::size_t>(c.size), 'x'));
+    const auto before = t.Snapshot();
+    EXPECT_FALSE(StartUpCheck(t.shop, t.ui)) << c.message;
+    ASSERT_EQ(t.ui.messages.size(), 1u) << c.message;
+    EXPECT_EQ(t.ui.messages[0].text, c.message);
+    EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");
+    EXPECT_EQ(t.Snapshot(), before) << c.message;
+  }
+}
+
+TEST(StartUpCheck, LoadsTheIndexesWithDeletedRecordsFirst) {
+  ShopFiles t;
+  ASSERT_TRUE(StartUpCheck(t.shop, t.ui));
+  EXPECT_TRUE(t.ui.messages.empty());
+  const RecordIndex& members = t.shop.members.index;
+  EXPECT_EQ(members.recordCount, 3);
+  EXPECT_EQ(members.deletedCount, 1);  // number 0 counts as deleted
+  ASSERT_EQ(members.pairs.size(), 3u);
+  EXPECT_EQ(members.pairs[0].number, -1);
+  EXPECT_EQ(members.pairs[0].slot, 1);
+  EXPECT_EQ(members.pairs[1].number, 3);
+  EXPECT_EQ(members.pairs[2].number, 5);
+  EXPECT_EQ(test::ReadFileBytes(t.File("member.dat")).substr(838, 4), std::string(4, '\0'));  // file unchanged
+  EXPECT_EQ(t.shop.films.index.deletedCount, 1);
+  EXPECT_EQ(t.shop.stock.index.onSystemCount, 1);
+}
+
+TEST(StartUpCheck, ASameDayStartChangesNoFile) {
+  ShopFiles t(7);
+  const auto before = t.Snapshot();
+  ASSERT_TRUE(StartUpCheck(t.shop, t.ui));
+  auto after = t.Snapshot();
+  after.erase("bun4.dat");  // created empty when missing
+  EXPECT_EQ(after, before);
+}
+
+TEST(StartUpCheck, CancellingTheUsageGapQuestionChangesNothing) {
+  ShopFiles t(4);  // last run three days ago
+  const auto before = t.Snapshot();
+  t.ui.replies.push_back(Reply::Cancel);
+  EXPECT_FALSE(StartUpCheck(t.shop, t.ui));
+  ASSERT_EQ(t.ui.messages.size(), 1u);
+  EXPECT_EQ(t.ui.messages[0].text, "Warning: Usage gap from 4/3/1998");
+  EXPECT_EQ(t.ui.messages[0].caption, "If system date 07/03/1998 is correct select OK");
+  auto after = t.Snapshot();
+  after.erase("bun4.dat");
+  EXPECT_EQ(after, before);
+}
+
+TEST(StartUpCheck, ANewDayMovesTheReservationsOnAndKeepsTheDay) {
+  ShopFiles t(6);  // yesterday: no question
+  test::WriteFileBytes(t.File("resn.dat"), [] {
+    std::string book = test::ReservationBookImage();
+    const std::string tomorrow = test::ReservationRecordImage(1, {{"JOHN SMITH", "BATMAN"}});
+    return book.replace(test::kReservationRecordSize, tomorrow.size(), tomorrow);
+  }());
+  ASSERT_TRUE(StartUpCheck(t.shop, t.ui));
+  EXPECT_TRUE(t.ui.messages.empty());
+  const std::string book = test::ReadFileBytes(t.File("resn.dat"));
+  EXPECT_EQ(test::RecordOf(book, 0), test::ReservationRecordImage(0, {{"JOHN SMITH", "BATMAN"}}));
+  // The moved-on day is saved with the book, so a crash cannot move it twice.
+  const std::string config = test::ReadFileBytes(t.File("ct.cfg"));
+  std::int32_t lastRunDay = 0;
+  std::memcpy(&lastRunDay, config.data() + offsetof(ConfigBlock, lastRunDay), 4);
+  EXPECT_EQ(lastRunDay, 7);
+}
+
+TEST(ActivityCounts, CountsFilmsOutOverdueAndActiveMembers) {
+  ShopFiles t;
+  std::vector films{test::MakeFilm(1, "A"), test::MakeFilm(2, "B"), test::MakeFilm(3, "C"), test::MakeFilm(-1, "D")};
+  films[0].onHireTo = 5;
+  SetText(films[0].returnDate, "18:0008/03/1998");  // due tomorrow
+  films[1].onHireTo = 5;
+  SetText(films[1].returnDate, "18:0001/03/1998");  // a week late
+  films[3].onHireTo = 5;                              // deleted: not counted
+  test::WriteRecordFile(t.File("film.dat"), films);
+  std::vector members{test::MakeMember(5, "SMITH"), test::MakeMember(6, "JONES")};
+  members[0].transactionOpen = 2;
+  test::WriteRecordFile(t.File("member.dat"), members);
+  ASSERT_TRUE(StartUpCheck(t.shop, t.ui));
+  t.shop.config.dailyTakings[0] = 10;
+  t.shop.config.dailyTakings[6] = 5;
+  t.shop.config.dailyTakings[7] = 2.5f;
+  ASSERT_TRUE(ActivityCounts(t.shop, t.ui));
+  EXPECT_EQ(t.shop.activity.filmsOnLoan, 2);
+  EXPECT_EQ(t.shop.activity.overdueCount, 1);
+  EXPECT_EQ(t.shop.activity.activeMembers, 1);
+  EXPECT_FLOAT_EQ(t.shop.activity.currentWeekTakings, 15);
+  EXPECT_FLOAT_EQ(t.shop.activity.lastWeekTakings, 2.5f);
+}
+
+}  // namespace
+}  // namespace ct
