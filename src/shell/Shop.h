@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Clock.h"
+#include "core/DirectoryLock.h"
 #include "data/ConfigBlock.h"
 #include "data/FilmRecord.h"
 #include "data/MemberRecord.h"
@@ -43,6 +44,7 @@ struct Shop {
   RecordFile<FilmRecord> films;      // film.dat
   RecordFile<StockRecord> stock;     // mans.dat
   ActivityFigures activity;          // as last counted
+  DirectoryLock lock;                // held on the data directory for the whole run
 };
 
 }  // namespace ct
