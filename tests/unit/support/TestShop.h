@@ -59,6 +59,9 @@ class RecordingUi : public Ui {
   std::deque<std::optional<int>> selections;
   std::vector<std::vector<std::string>> selectLists;
   std::vector<std::string> selectCaptions;
+  std::vector<ListPage> pages;        // every list page shown, in order
+  std::deque<ListReply> listReplies;  // an empty queue closes the list window (Cancel)
+  std::vector<bool> notices;          // the "Please wait.." notice shown (true) and removed
 
   std::optional<std::string> Prompt(std::string_view question, std::string_view) override {
     prompts.emplace_back(question);
@@ -75,7 +78,13 @@ class RecordingUi : public Ui {
     return reply;
   }
   int RunDialog(DialogModel&) override { return DialogModel::kCancel; }
-  ListReply ShowListPage(const ListPage&) override { return ListReply::Cancel; }
+  ListReply ShowListPage(const ListPage& page) override {
+    pages.push_back(page);
+    if (listReplies.empty()) return ListReply::Cancel;
+    ListReply reply = listReplies.front();
+    listReplies.pop_front();
+    return reply;
+  }
   std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override {
     selectCaptions.emplace_back(caption);
     selectLists.push_back(lines);
@@ -84,7 +93,7 @@ class RecordingUi : public Ui {
     selections.pop_front();
     return choice;
   }
-  void Notice(bool) override {}
+  void Notice(bool shown) override { notices.push_back(shown); }
   void ShowGraph(const GraphView&) override {}
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
   void PrinterSetup() override {}

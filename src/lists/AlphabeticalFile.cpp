@@ -1,0 +1,194 @@
+#include "lists/AlphabeticalFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <new>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/FixedText.h"
+#include "data/RecordIo.h"
+#include "data/RecordKinds.h"
+#include "lists/AlphaEntry.h"
+#include "platform/Ui.h"
+#include "shell/Prompts.h"
+#include "shell/Shop.h"
+
+namespace ct {
+namespace {
+
+// Both key characters of a live record lie between a blank and "Z"; a deleted
+// record's keys are NUL and fall in no bucket.
+constexpr int kLowestKey = ' ';
+constexpr int kHighestKey = 'Z';
+constexpr int kKeyCodes = kHighestKey - kLowestKey + 1;
+
+struct LetterRange {
+  int first = 0;
+  int last = 0;
+};
+
+// The first character of the answer, a small letter made a capital.
+int LetterOf(std::string_view answer) {
+  const int code = answer.empty() ? 0 : static_cast<unsigned char>(answer.front());
+  return code > kHighestKey ? code - 32 : code;
+}
+
+std::optional<LetterRange> AskLetterRange(Ui& ui) {
+  const std::optional<std::string> start = PromptDialog(ui, "Enter the start character:", "A");
+  if (!start) return std::nullopt;
+  LetterRange range;
+  range.first = LetterOf(*start);
+  if (range.first < 'A' || range.first > kHighestKey) return std::nullopt;
+  const std::optional<std::string> end = PromptDialog(ui, "Enter the end character:", "Z");
+  if (!end) return std::nullopt;
+  range.last = LetterOf(*end);
+  if (range.last < range.first || range.last > kHighestKey) return std::nullopt;
+  // A range from A also takes the names that begin with a blank, a digit or a sign.
+  if (range.first == 'A') range.first = kLowestKey;
+  return range;
+}
+
+// Counts per (first, second) key character, for the first characters of the range.
+class BucketCounts {
+ public:
+  BucketCounts(const SortKeys& keys, std::size_t slots, LetterRange range) : range_(range) {
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      if (const auto bucket = BucketOf(keys[slot])) ++counts_[*bucket];
+    }
+  }
+  std::optional<std::size_t> BucketOf(SortKey key) const {
+    const int first = static_cast<unsigned char>(key.first);
+    const int second = static_cast<unsigned char>(key.second);
+    if (first < range_.first || first > range_.last || second < kLowestKey || second > kHighestKey)
+      return std::nullopt;
+    return static_cast<std::size_t>((first - kLowestKey) * kKeyCodes + (second - kLowestKey));
+  }
+  int Count(std::size_t bucket) const { return counts_[bucket]; }
+  int Largest() const { return *std::max_element(counts_.begin(), counts_.end()); }
+  // In order: by the first key character, then by the second.
+  static constexpr std::size_t kBuckets = kKeyCodes * kKeyCodes;
+
+ private:
+  LetterRange range_;
+  std::array<int, kBuckets> counts_{};
+};
+
+bool NameAfter(const AlphaEntry& a, const AlphaEntry& b) {
+  const std::string_view left = TextOf(a.name);
+  const std::string_view right = TextOf(b.name);
+  return std::lexicographical_compare(right.begin(), right.end(), left.begin(), left.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+// The exchange sort that fixes the order of equal names: it starts from slot
+// order and only ever swaps an entry with a later one whose name is smaller.
+void ExchangeSort(std::vector<const AlphaEntry*>& order) {
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    for (std::size_t j = i + 1; j < order.size(); ++j)
+      if (NameAfter(*order[i], *order[j])) std::swap(order[i], order[j]);
+}
+
+template <class Record>
+struct AlphabeticalSource;
+
+template <>
+struct AlphabeticalSource<MemberRecord> {
+  static constexpr std::string_view kOutput = kMemberAlphaFile;
+  static constexpr std::string_view kNotCreated = "Data file: m2.dat.";
+  static RecordFile<MemberRecord>& Of(Shop& shop) { return shop.members; }
+};
+
+template <>
+struct AlphabeticalSource<FilmRecord> {
+  static constexpr std::string_view kOutput = kFilmAlphaFile;
+  static constexpr std::string_view kNotCreated = "Data file: f2.dat.";
+  static RecordFile<FilmRecord>& Of(Shop& shop) { return shop.films; }
+};
+
+class NoticeShown {
+ public:
+  explicit NoticeShown(Ui& ui) : ui_(ui) { ui_.Notice(true); }
+  ~NoticeShown() { ui_.Notice(false); }
+  NoticeShown(const NoticeShown&) = delete;
+  NoticeShown& operator=(const NoticeShown&) = delete;
+
+ private:
+  Ui& ui_;
+};
+
+// The file is written bucket by bucket as it is made, since only one bucket is
+// ever held in memory. A crash leaves a short file, which does no harm: every
+// list that reads it builds it anew first.
+template <class Record>
+bool Build(Shop& shop, Ui& ui, LetterRange range) {
+  using Source = AlphabeticalSource<Record>;
+  const RecordFile<Record>& records = Source::Of(shop);
+  const std::size_t slots =
+      std::min(records.keys.size(), static_cast<std::size_t>(std::max(records.index.recordCount, 0)));
+
+  NoticeShown notice(ui);
+  const BucketCounts counts(records.keys, slots, range);
+
+  std::vector<AlphaEntry> entries;
+  std::vector<const AlphaEntry*> order;
+  try {
+    entries.reserve(static_cast<std::size_t>(counts.Largest()));
+    order.reserve(static_cast<std::size_t>(counts.Largest()));
+  } catch (const std::bad_alloc&) {
+    ui.Message("Insufficient memory to process request", "Problem");
+    return false;
+  }
+
+  RecordReader reader(shop.File(RecordKind<Record>::kFileName));
+  if (!reader.IsOpen()) {
+    ui.Message(RecordKind<Record>::kNotPresent, "Fatal error");
+    return false;
+  }
+  std::ofstream out(shop.File(Source::kOutput), std::ios::binary | std::ios::trunc);
+  if (!out.is_open()) {
+    ui.Message(Source::kNotCreated, "Problem");
+    return false;
+  }
+
+  for (std::size_t bucket = 0; bucket < BucketCounts::kBuckets; ++bucket) {
+    if (counts.Count(bucket) == 0) continue;
+    entries.clear();
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      if (counts.BucketOf(records.keys[slot]) != bucket) continue;
+      Record record;
+      if (!ReadRecordAt(reader, static_cast<std::int32_t>(slot), record)) {
+        ui.Message(RecordKind<Record>::kReadFailed, "Problem");
+        return false;
+      }
+      entries.push_back(AlphaEntryOf(record));
+    }
+    order.clear();
+    for (const AlphaEntry& entry : entries) order.push_back(&entry);
+    ExchangeSort(order);
+    for (const AlphaEntry* entry : order) out.write(reinterpret_cast<const char*>(entry), sizeof *entry);
+    if (!out) break;
+  }
+  out.close();
+  if (!out) {
+    ui.Message(Source::kNotCreated, "Problem");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildAlphabeticalFile(Shop& shop, Ui& ui, AlphabeticalKind kind) {
+  const std::optional<LetterRange> range = AskLetterRange(ui);
+  if (!range) return false;
+  return kind == AlphabeticalKind::Members ? Build<MemberRecord>(shop, ui, *range)
+                                           : Build<FilmRecord>(shop, ui, *range);
+}
+
+}  // namespace ct

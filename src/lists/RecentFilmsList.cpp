@@ -1,0 +1,60 @@
+// The twelve films rented or returned most recently, oldest first: one fixed
+// page with OK only.
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/FixedText.h"
+#include "data/ConfigBlock.h"
+#include "lists/FilmReads.h"
+#include "lists/ListWindow.h"
+#include "lists/MemberLists.h"
+#include "lists/StampParts.h"
+#include "shell/Shop.h"
+
+namespace ct {
+namespace {
+
+// The block keeps 18; the view shows the newest twelve, positions 6 to 17.
+constexpr int kFirstShown = ConfigBlock::kRecentItems - 12;
+
+}  // namespace
+
+void ShowRecentFilms(Shop& shop, Ui& ui, int kind) {
+  std::array<std::int32_t, ConfigBlock::kRecentItems> recent;
+  const char* title;
+  if (kind == list_kind::kRecentRentals) {
+    std::memcpy(recent.data(), shop.config.recentRentals, sizeof recent);
+    title = "Recent rentals";
+  } else if (kind == list_kind::kRecentReturns) {
+    std::memcpy(recent.data(), shop.config.recentReturns, sizeof recent);
+    title = "Recent returns";
+  } else {
+    return;
+  }
+
+  std::vector<std::int32_t> slots;
+  for (int position = kFirstShown; position < ConfigBlock::kRecentItems; ++position) {
+    if (const std::optional<std::int32_t> slot = FilmSlot(shop, recent[position])) slots.push_back(*slot);
+  }
+  if (slots.empty()) {
+    ui.Message(kNoItemsOnRecord, "Problem");
+    return;
+  }
+  const std::optional<std::vector<FilmRecord>> films = ReadFilms(shop, ui, slots);
+  if (!films) return;
+
+  ListPage page;
+  page.title = title;
+  ListRows rows(page);
+  rows.Add("Number", "Title", "Time", "Member");
+  for (const FilmRecord& film : *films)
+    rows.Add(Format("%d", film.number), TextOf(film.title), StampClock(film.lastHireDate),
+             Format("%d", film.lastHiredBy[2]));
+  page.full = false;  // a fixed view: OK only, even with all twelve shown
+  ui.ShowListPage(page);
+}
+
+}  // namespace ct

@@ -1,0 +1,41 @@
+// The reservations of one day of the book, 13 to a page.
+
+#include <string>
+
+#include "core/FixedText.h"
+#include "lists/ListWindow.h"
+#include "lists/MemberLists.h"
+#include "reservations/DayDate.h"
+#include "reservations/ReservationDay.h"
+#include "shell/Shop.h"
+#include "shell/TimeStamps.h"
+
+namespace ct {
+namespace {
+
+class ReservationRows : public ListSource {
+ public:
+  bool Fill(Shop& shop, Ui&, ListRows& rows) override {
+    const ReservationDay& day = shop.reservation;
+    for (; next_ < ReservationDay::kSlots && !rows.Full(); ++next_) {
+      if (day.slotState[next_] == ReservationDay::kFree) continue;
+      rows.Add(Format("%d", next_ + 1), TextOf(day.filmText[next_]), TextOf(day.memberText[next_]), {});
+    }
+    return true;
+  }
+
+ private:
+  int next_ = 0;  // the next slot
+};
+
+}  // namespace
+
+void ShowReservationList(Shop& shop, Ui& ui, int dayOffset) {
+  const CalendarDay date = DayDate(shop, dayOffset);
+  const std::string title = Format("Reservations: %s %d/%d/%d  Total: %d", kWeekdayNames[date.weekday], date.day,
+                                   date.month, date.year, shop.reservation.count);
+  ReservationRows rows;
+  ShowPagedList(shop, ui, title, rows);
+}
+
+}  // namespace ct

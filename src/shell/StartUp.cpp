@@ -1,0 +1,96 @@
+#include "shell/StartUp.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/FixedText.h"
+#include "data/ConfigFile.h"
+#include "data/OperationsLog.h"
+#include "data/StartUpCheck.h"
+#include "lists/MemberLists.h"
+#include "platform/Ui.h"
+#include "reservations/ReservationFile.h"
+#include "shell/Shop.h"
+#include "shell/TimeStamps.h"
+
+namespace ct {
+namespace {
+
+const char* PasswordState(const Shop& shop) { return shop.passwordMode == PasswordMode::On ? "On" : "Off"; }
+
+// At start-up a missing book is reported as missing, not as unreadable.
+bool ReadTodaysReservations(Shop& shop, Ui& ui) {
+  std::error_code ec;
+  if (!std::filesystem::exists(shop.File("resn.dat"), ec)) {
+    ui.Message("Data file: resn.dat, not present.", "Fatal error", MessageButtons::Ok);
+    return false;
+  }
+  return ReadReservationDay(shop, ui, 0);
+}
+
+void Summary(Shop& shop, const std::string& line) {
+  shop.pane.AppendLine(line);
+  shop.pane.AppendLine("  ");
+}
+
+}  // namespace
+
+std::string RecordCountLine(const char* what, int recordCount, int deletedCount) {
+  if (deletedCount == 0) return Format("%s records: %d", what, recordCount);
+  return Format("%s records: %d (%d deleted)", what, recordCount, deletedCount);
+}
+
+bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
+  shop.commandLine = std::string(commandLine);
+  TimeStamp(shop);
+  shop.startUpTime = shop.lastReading;
+  if (!shop.lock.Acquire(shop.dataDir)) {
+    ui.Message("Another copy of Cinetrove is already working on this shop's data.", "Problem",
+               MessageButtons::Ok);
+    shop.startupFailed = true;
+    return false;
+  }
+  if (!StartUpCheck(shop, ui)) {
+    shop.startupFailed = true;
+    return false;
+  }
+  if (shop.commandLine.size() >= 4 && std::memcmp(shop.commandLine.data(), shop.config.password, 4) == 0)
+    shop.passwordMode = PasswordMode::Off;
+
+  const std::string switchedOn =
+      LogEntryPrefix(shop) + Format("  Switched on. Passwords: %s\r\n", PasswordState(shop));
+  if (!AppendLogEntry(shop, ui, switchedOn, LogFailureMessage::Problem)) return true;
+
+  if (!ReadTodaysReservations(shop, ui)) return true;
+  if (shop.reservation.count != 0) ShowReservationList(shop, ui, 0);
+
+  ActivityCounts(shop, ui);
+  const ClockReading& at = shop.startUpTime;
+  Summary(shop, Format("Session start: %d:%02d %s %d/%d/%d", at.hour, at.minute, kWeekdayNames[at.dayOfWeek % 7],
+                       at.day, at.month, at.year));
+  Summary(shop, RecordCountLine("Film", shop.films.index.recordCount, shop.films.index.deletedCount));
+  Summary(shop, RecordCountLine("Member", shop.members.index.recordCount, shop.members.index.deletedCount));
+  Summary(shop, RecordCountLine("Stock", shop.stock.index.recordCount, shop.stock.index.deletedCount));
+  Summary(shop, Format("Return deadline: %s", std::string(TextOf(shop.config.returnDeadline)).c_str()));
+  Summary(shop, Format("Reservations for today: %d", shop.reservation.count));
+  Summary(shop, Format("Active Members: %d, Active films: %d", shop.activity.activeMembers,
+                       shop.activity.filmsOnLoan));
+  Summary(shop, Format("Overdue: %d", shop.activity.overdueCount));
+  shop.hotKeysRegistered = true;
+  return true;
+}
+
+void ShutDownShop(Shop& shop, Ui& ui) {
+  shop.hotKeysRegistered = false;
+  if (shop.startupFailed) return;
+  TimeStamp(shop);
+  shop.config.switchOffTime = TimeFieldsOf(shop.lastReading);
+  SaveConfigBlock(shop, ui);
+  const std::string switchedOff =
+      LogEntryPrefix(shop) + Format("  Switched off. Passwords: %s\r\n", PasswordState(shop));
+  AppendLogEntry(shop, ui, switchedOff, LogFailureMessage::Problem);
+}
+
+}  // namespace ct
