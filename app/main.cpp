@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,6 @@
 
 #include "platform/qt/MainWindow.h"
 #include "platform/script/ScriptRunner.h"
-#include "shell/Program.h"
 #include "shell/Shop.h"
 
 namespace {
@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
   ct::SystemClock clock;
   ct::Shop shop(std::filesystem::current_path(), clock);
   ct::qt::MainWindow window(shop);
-  if (!ct::StartProgram(shop, window.ui(), commandLine)) return 0;
+  if (!window.Start(commandLine)) return 0;
+  // Filled to the screen even where no window manager maximises it.
+  window.setGeometry(window.screen()->availableGeometry());
   window.showMaximized();
   return app.exec();
 }

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Runs one scenario: NAME.script through the real binary in a fresh data
-# directory, then compares the transcript with NAME.expected and the exit
+# directory (holding the shop NAME.shop describes, or the group's
+# default.shop, built by make-shop), then compares the transcript with NAME.expected and the exit
 # status with NAME.status (0 when absent). A NAME.setup script, when present,
 # prepares the data directory first (it runs there, with $SCENARIO_DIR set).
 # Files listed in NAME.files ("file sha256") must have exactly those bytes.
 set -uo pipefail
 binary=$1
 script=$2
+make_shop=${3:-}
 base=${script%.script}
 export SCENARIO_DIR=$(dirname "$script")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
+shop_description=$base.shop
+[ -f "$shop_description" ] || shop_description=$SCENARIO_DIR/default.shop
+if [ -f "$shop_description" ]; then
+  (cd "$data" && "$make_shop" "$shop_description") || { echo "make-shop failed"; exit 1; }
+fi
 if [ -f "$base.setup" ]; then
   (cd "$data" && bash "$base.setup") || { echo "setup failed"; exit 1; }
 fi

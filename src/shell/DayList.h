@@ -1,0 +1,16 @@
+#pragma once
+// The toolbar's list of reservation days: today and the 27 days after it.
+
+#include <string>
+#include <vector>
+
+namespace ct {
+
+struct Shop;
+
+constexpr int kDayListEntries = 28;
+
+// "%s %d/%d/%d" for each day, entry 0 today; filled once, when the window opens.
+std::vector<std::string> DayListEntries(const Shop& shop);
+
+}  // namespace ct

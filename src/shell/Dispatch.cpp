@@ -1,0 +1,83 @@
+// Every command number goes to the work that runs it. A command joins this
+// table when its work is built; until then the menu greys it and it does nothing.
+
+#include <algorithm>
+#include <iterator>
+
+#include "lists/MemberLists.h"
+#include "platform/Ui.h"
+#include "shell/HelpTopics.h"
+#include "shell/Program.h"
+#include "shell/Prompts.h"
+#include "shell/Shop.h"
+
+namespace ct {
+namespace {
+
+using CommandHandler = void (*)(Shop&, Ui&);
+
+struct CommandRow {
+  int command;
+  CommandHandler run;
+};
+
+void Exit(Shop& shop, Ui&) { shop.endRequested = true; }
+
+void About(Shop&, Ui& ui) { ShowAbout(ui); }
+
+void PrintSetup(Shop&, Ui& ui) { ui.PrinterSetup(); }
+
+// Both flags are saved with the block at exit; the start-up check turns new
+// searches on again at every start.
+void ToggleNewSearches(Shop& shop, Ui&) { shop.config.newSearches = shop.config.newSearches ? 0 : 1; }
+void ToggleReturnAll(Shop& shop, Ui&) { shop.config.returnAll = shop.config.returnAll ? 0 : 1; }
+
+// The item only carries its tick: the charge rule reads noDayMultiply, which no
+// command changes.
+void MultiplyByDays(Shop&, Ui&) {}
+
+template <int kind>
+void MemberList(Shop& shop, Ui& ui) {
+  ShowMemberList(shop, ui, kind);
+}
+
+void HelpContents(Shop&, Ui& ui) { ui.ShowHelp(kHelpContentsTopic); }
+void UsingHelp(Shop&, Ui& ui) { ui.ShowHelp(kUsingHelpTopic); }
+
+// Sorted by command.
+constexpr CommandRow kCommands[] = {
+    {command::kExit, Exit},
+    {list_kind::kMembersFromNumber, MemberList<list_kind::kMembersFromNumber>},
+    {list_kind::kMembersAlphabetically, MemberList<list_kind::kMembersAlphabetically>},
+    {list_kind::kMembersOwing, MemberList<list_kind::kMembersOwing>},
+    {list_kind::kMembersNotCategory1, MemberList<list_kind::kMembersNotCategory1>},
+    {list_kind::kMembersActive, MemberList<list_kind::kMembersActive>},
+    {command::kAbout, About},
+    {command::kPrintSetup, PrintSetup},
+    {command::kTransactionData, TransactionData},
+    {list_kind::kRecentRentals, MemberList<list_kind::kRecentRentals>},
+    {command::kNewSearches, ToggleNewSearches},
+    {command::kMultiplyByDays, MultiplyByDays},
+    {command::kReturnAll, ToggleReturnAll},
+    {list_kind::kMembersOverdue, MemberList<list_kind::kMembersOverdue>},
+    {command::kHelpContents, HelpContents},
+    {command::kUsingHelp, UsingHelp},
+};
+static_assert(std::is_sorted(std::begin(kCommands), std::end(kCommands),
+                             [](const CommandRow& a, const CommandRow& b) { return a.command < b.command; }));
+
+const CommandRow* Find(int command) {
+  const auto row = std::lower_bound(std::begin(kCommands), std::end(kCommands), command,
+                                    [](const CommandRow& r, int n) { return r.command < n; });
+  return row != std::end(kCommands) && row->command == command ? row : nullptr;
+}
+
+}  // namespace
+
+bool IsCommandAvailable(int command) { return Find(command) != nullptr; }
+
+void RunCommand(Shop& shop, Ui& ui, int command) {
+  if (const CommandRow* row = Find(command)) row->run(shop, ui);
+}
+
+}  // namespace ct

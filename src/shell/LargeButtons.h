@@ -1,0 +1,18 @@
+#pragma once
+// The four large buttons of the counter and the red frame the keys move
+// between them: 0 rent (top left), 1 return (top right), 2 new member (bottom
+// left), 3 amend member (bottom right).
+
+#include "shell/Program.h"
+
+namespace ct {
+
+constexpr int kLargeButtons = 4;
+constexpr int kLargeButtonCommands[kLargeButtons] = {command::kRent, command::kReturn, command::kNewMember,
+                                                     command::kAmendMember};
+
+// Where the frame goes from `selected` on Tab (0, 1, 2, 3, 0 ...), Left or
+// Right (within the row) and Up or Down (within the column); other keys leave it.
+int MovedFrame(int selected, KeyName key);
+
+}  // namespace ct

@@ -1,0 +1,23 @@
+#include "shell/MenuState.h"
+
+#include "shell/CommandTable.h"
+#include "shell/Program.h"
+#include "shell/Shop.h"
+
+namespace ct {
+
+bool IsMenuItemEnabled(const Shop& shop, int command) {
+  if (shop.passwordMode == PasswordMode::On && IsGreyedWithPassword(command)) return false;
+  return IsCommandAvailable(command);
+}
+
+bool IsMenuItemTicked(const Shop& shop, int command) {
+  switch (command) {
+    case command::kNewSearches: return shop.config.newSearches != 0;
+    case command::kReturnAll: return shop.config.returnAll != 0;
+    case command::kMultiplyByDays: return true;
+    default: return false;
+  }
+}
+
+}  // namespace ct
