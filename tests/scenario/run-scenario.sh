@@ -4,7 +4,8 @@
 # default.shop, built by make-shop), then compares the transcript with NAME.expected and the exit
 # status with NAME.status (0 when absent). A NAME.setup script, when present,
 # prepares the data directory first (it runs there, with $SCENARIO_DIR set).
-# Files listed in NAME.files ("file sha256") must have exactly those bytes.
+# Files listed in NAME.files ("file sha256") must have exactly those bytes, and
+# so must every FILE with a NAME.expect-FILE beside the script.
 set -uo pipefail
 binary=$1
 script=$2
@@ -42,6 +43,16 @@ if [ -f "$base.stderr" ] && ! diff -u "$base.stderr" <(sed "s|$script|SCRIPT|" "
   echo "runner messages differ"
   failed=1
 fi
+# NAME.expect-FILE holds the exact bytes FILE must have afterwards.
+for expected in "$base".expect-*; do
+  [ -e "$expected" ] || continue
+  file=${expected##*.expect-}
+  if ! cmp -s "$expected" "$data/$file"; then
+    echo "$file: bytes differ from $(basename "$expected")"
+    diff <(od -c "$expected") <(od -c "$data/$file" 2>/dev/null) | head -20
+    failed=1
+  fi
+done
 if [ -f "$base.files" ]; then
   while read -r file sum; do
     [ -z "$file" ] && continue
