@@ -1,5 +1,6 @@
 // Cinetrove: the counter program of a video rental shop. With --script it runs
-// headless from a script; otherwise it opens the counter window.
+// headless from a script, with --demo it makes a demo shop; otherwise it opens
+// the counter window.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/DemoShop.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/script/ScriptRunner.h"
 #include "shell/Shop.h"
@@ -20,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: cinetrove [--data DIR] [COMMAND LINE TEXT]   the counter window, on the shop in DIR\n"
-    "       cinetrove --data DIR --script FILE           headless, answers from FILE, transcript on stdout\n";
+    "       cinetrove --data DIR --script FILE           headless, answers from FILE, transcript on stdout\n"
+    "       cinetrove --demo DIR                         make a new shop in DIR, filled with demo records\n";
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -30,26 +33,51 @@ bool HasDisplay() {
   return false;
 }
 
+// A new shop in `dir`, dated by the real clock: its first start carries the day on.
+int MakeDemoShop(const std::filesystem::path& dir) {
+  const ct::DemoSize size;
+  std::string error;
+  if (!ct::CreateDemoShop(dir, size, ct::SystemClock().Now(), &error)) {
+    std::cerr << "cinetrove: " << error << '\n';
+    return 1;
+  }
+  const ct::DemoRecordCounts counts = ct::CountDemoRecords(size);
+  std::cout << "Demo shop created in " << dir.string() << ": " << counts.memberRecords << " member records ("
+            << size.members << " members), " << counts.filmRecords << " film records (" << size.films
+            << " films), " << counts.stockRecords << " stock records.\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::filesystem::path dataDir = ".";
   std::filesystem::path script;
+  std::filesystem::path demoDir;
   std::string commandLine;
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--data" || args[i] == "--script") && i + 1 < args.size()) {
-      (args[i] == "--data" ? dataDir : script) = args[i + 1];
+    const bool takesValue = args[i] == "--data" || args[i] == "--script" || args[i] == "--demo";
+    if (takesValue && i + 1 < args.size()) {
+      (args[i] == "--data" ? dataDir : args[i] == "--script" ? script : demoDir) = args[i + 1];
       ++i;
     } else if (args[i] == "--help" || args[i] == "-h") {
       std::cout << kUsage;
       return 0;
-    } else if (args[i] == "--data" || args[i] == "--script") {
+    } else if (takesValue) {
       std::cerr << kUsage;
       return ct::script::kSyntaxError;
     } else {
       commandLine += (commandLine.empty() ? "" : " ") + args[i];
     }
+  }
+
+  if (!demoDir.empty()) {
+    if (!script.empty() || !commandLine.empty()) {
+      std::cerr << kUsage;
+      return ct::script::kSyntaxError;
+    }
+    return MakeDemoShop(demoDir);
   }
 
   if (!script.empty()) {

@@ -1,0 +1,51 @@
+#pragma once
+// A new file written in large pieces under a temporary name beside its final
+// one ("member.dat.new"), and given its name only when complete and on disk.
+// Unlike ReplaceFileAtomically it never holds the whole file in memory, and it
+// never replaces a file that is already there.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ct {
+
+class StagedFile {
+ public:
+  explicit StagedFile(std::filesystem::path target);
+  ~StagedFile();  // removes the temporary file unless it was committed
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  bool Open();
+  // Buffered; false once any write has failed.
+  bool Append(std::string_view bytes);
+  template <class Record>
+  bool AppendRecord(const Record& record) {
+    return Append({reinterpret_cast<const char*>(&record), sizeof record});
+  }
+  // Writes out the rest, syncs and closes.
+  bool Finish();
+  // Gives the finished file its name; false (and nothing renamed) when a file
+  // of that name exists.
+  bool Commit();
+  // Takes a committed file away again.
+  void Withdraw();
+
+  const std::filesystem::path& target() const { return target_; }
+
+ private:
+  bool Flush();
+  void Close();
+
+  std::filesystem::path target_;
+  std::filesystem::path staged_;
+  std::string buffer_;
+  int fd_ = -1;
+  bool ok_ = true;
+  bool finished_ = false;
+  bool committed_ = false;
+};
+
+}  // namespace ct
