@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/FileWrites.h"
 #include "platform/Ui.h"
 #include "shell/Shop.h"
 #include "shell/TimeStamps.h"
@@ -19,16 +20,6 @@ void ShowFailure(Ui& ui, LogFailureMessage failure) {
     ui.Message("Data file: bun4.dat, not present.", "Fatal error", MessageButtons::Ok);
   else
     ui.Message("Data file: bun4.dat.", "Problem", MessageButtons::Ok);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 }  // namespace

@@ -7,23 +7,12 @@
 #include <cstdio>
 
 #include "core/AtomicFile.h"
+#include "core/FileWrites.h"
 
 namespace ct {
 namespace {
 
 constexpr std::size_t kBufferBytes = 4 << 20;
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // A rename that refuses to replace. Where the file system cannot promise that,
 // a look first is the best there is.
@@ -33,14 +22,6 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
   std::error_code ec;
   if (std::filesystem::exists(to, ec) || ec) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// The new name only lasts once the directory entry is on disk.
-void SyncDirectory(const std::filesystem::path& directory) {
-  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
