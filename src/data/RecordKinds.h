@@ -24,6 +24,7 @@ struct RecordKind<MemberRecord> {
   static constexpr std::string_view kNextScanReadFailed = "Member.dat";
   static constexpr std::string_view kWriteFailed = "Member.dat";
   static constexpr std::string_view kNewWriteFailed = "Not able to write to member.dat";
+  static constexpr std::string_view kDeletedWriteFailed = "Not able to write member.dat";
   static auto& Name(MemberRecord& record) { return record.surname; }
   static const auto& Name(const MemberRecord& record) { return record.surname; }
 };
@@ -39,6 +40,7 @@ struct RecordKind<FilmRecord> {
   static constexpr std::string_view kNextScanReadFailed = "Film.dat";
   static constexpr std::string_view kWriteFailed = "Film.dat";
   static constexpr std::string_view kNewWriteFailed = "Not able to write to film.dat";
+  static constexpr std::string_view kDeletedWriteFailed = "Not able to write film.dat";
   static auto& Name(FilmRecord& record) { return record.title; }
   static const auto& Name(const FilmRecord& record) { return record.title; }
 };

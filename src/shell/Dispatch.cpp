@@ -4,7 +4,20 @@
 #include <algorithm>
 #include <iterator>
 
+#include "films/AmendFilm.h"
+#include "films/FilmDeletion.h"
+#include "films/FilmLookup.h"
+#include "films/NewFilm.h"
 #include "lists/MemberLists.h"
+#include "members/AmendMember.h"
+#include "members/LostCard.h"
+#include "members/MemberDeletion.h"
+#include "members/NewMember.h"
+#include "members/PruneMembers.h"
+#include "members/MemberLookup.h"
+#include "rental/Rental.h"
+#include "rental/RentalSettings.h"
+#include "rental/Returns.h"
 #include "platform/Ui.h"
 #include "shell/HelpTopics.h"
 #include "shell/Program.h"
@@ -32,14 +45,16 @@ void PrintSetup(Shop&, Ui& ui) { ui.PrinterSetup(); }
 void ToggleNewSearches(Shop& shop, Ui&) { shop.config.newSearches = shop.config.newSearches ? 0 : 1; }
 void ToggleReturnAll(Shop& shop, Ui&) { shop.config.returnAll = shop.config.returnAll ? 0 : 1; }
 
-// The item only carries its tick: the charge rule reads noDayMultiply, which no
-// command changes.
-void MultiplyByDays(Shop&, Ui&) {}
+// Ticked while prices are multiplied by the hire days (noDayMultiply 0); any
+// other value charges one price per item, and a press makes it 0 again.
+void ToggleMultiplyByDays(Shop& shop, Ui&) { shop.config.noDayMultiply = shop.config.noDayMultiply ? 0 : 1; }
 
 template <int kind>
 void MemberList(Shop& shop, Ui& ui) {
   ShowMemberList(shop, ui, kind);
 }
+
+void Rent(Shop& shop, Ui& ui) { RunRental(shop, ui, false); }
 
 void HelpContents(Shop&, Ui& ui) { ui.ShowHelp(kHelpContentsTopic); }
 void UsingHelp(Shop&, Ui& ui) { ui.ShowHelp(kUsingHelpTopic); }
@@ -47,21 +62,43 @@ void UsingHelp(Shop&, Ui& ui) { ui.ShowHelp(kUsingHelpTopic); }
 // Sorted by command.
 constexpr CommandRow kCommands[] = {
     {command::kExit, Exit},
+    {kPresetCategoriesCommand, EditCategoryCodes},
+    {kShowMemberCommand, ShowMemberByNumber},
+    {kFindMemberCommand, FindMemberByName},
     {list_kind::kMembersFromNumber, MemberList<list_kind::kMembersFromNumber>},
     {list_kind::kMembersAlphabetically, MemberList<list_kind::kMembersAlphabetically>},
     {list_kind::kMembersOwing, MemberList<list_kind::kMembersOwing>},
     {list_kind::kMembersNotCategory1, MemberList<list_kind::kMembersNotCategory1>},
     {list_kind::kMembersActive, MemberList<list_kind::kMembersActive>},
+    {kDeleteMemberCommand, DeleteMember},
+    {kPruneMembersCommand, PruneMembers},
+    {kLostCardCommand, LostCard},
+    {kShowFilmCommand, ShowFilmByNumber},
+    {kFindFilmCommand, FindFilmByTitle},
+    {kTwoFilmOfferCommand, SetTwoFilmOffer},
+    {kAmendFilmCommand, AmendFilm},
+    {kDeleteFilmCommand, DeleteFilm},
+    {kChargeBandsCommand, EditChargeBands},
+    {kAllFilmsOfferCommand, SetAllFilmsOffer},
+    {kReturnTimeCommand, SetReturnDeadline},
     {command::kAbout, About},
     {command::kPrintSetup, PrintSetup},
     {command::kTransactionData, TransactionData},
+    {kDefaultRentalPeriodCommand, SetDefaultRentalPeriod},
+    {kSellFilmCommand, SellFilm},
     {list_kind::kRecentRentals, MemberList<list_kind::kRecentRentals>},
     {command::kNewSearches, ToggleNewSearches},
-    {command::kMultiplyByDays, MultiplyByDays},
+    {command::kMultiplyByDays, ToggleMultiplyByDays},
     {command::kReturnAll, ToggleReturnAll},
     {list_kind::kMembersOverdue, MemberList<list_kind::kMembersOverdue>},
     {command::kHelpContents, HelpContents},
     {command::kUsingHelp, UsingHelp},
+    {kThreeFilmOfferCommand, SetThreeFilmOffer},
+    {command::kRent, Rent},
+    {command::kReturn, RunReturn},
+    {command::kNewMember, NewMember},
+    {kNewFilmCommand, NewFilm},
+    {command::kAmendMember, AmendMember},
 };
 static_assert(std::is_sorted(std::begin(kCommands), std::end(kCommands),
                              [](const CommandRow& a, const CommandRow& b) { return a.command < b.command; }));

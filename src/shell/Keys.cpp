@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "lists/MemberLists.h"
+#include "members/AmendMember.h"
+#include "rental/Rental.h"
 #include "shell/LargeButtons.h"
 #include "shell/Program.h"
 #include "shell/Shop.h"
@@ -25,6 +27,7 @@ struct KeyRow {
 constexpr Key Char(char c) { return {KeyName::Character, c}; }
 
 void RecentReturns(Shop& shop, Ui& ui) { ShowMemberList(shop, ui, list_kind::kRecentReturns); }
+void DayReturnRental(Shop& shop, Ui& ui) { RunRental(shop, ui, true); }
 
 constexpr KeyRow kKeys[] = {
     {{KeyName::F1}, command::kHelpContents},
@@ -33,8 +36,8 @@ constexpr KeyRow kKeys[] = {
     {{KeyName::F4}, 1010},  // member search by name
     {{KeyName::F5}, 1027},  // film by number
     {{KeyName::F6}, 0, RecentReturns},
-    {{KeyName::F7}},        // a day-return rental
-    {{KeyName::F9}},        // amend the current member without asking
+    {{KeyName::F7}, 0, DayReturnRental},
+    {{KeyName::F9}, 0, AmendCurrentMember},
     {{KeyName::F11}, 1006, nullptr, true},  // the takings list
     {{KeyName::F12}, 1062},                 // the status display refuses by itself
     {Char('+')},                            // open the till drawer

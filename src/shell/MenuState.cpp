@@ -15,7 +15,7 @@ bool IsMenuItemTicked(const Shop& shop, int command) {
   switch (command) {
     case command::kNewSearches: return shop.config.newSearches != 0;
     case command::kReturnAll: return shop.config.returnAll != 0;
-    case command::kMultiplyByDays: return true;
+    case command::kMultiplyByDays: return shop.config.noDayMultiply == 0;
     default: return false;
   }
 }

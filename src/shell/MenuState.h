@@ -9,7 +9,7 @@ struct Shop;
 // for the commands it guards.
 bool IsMenuItemEnabled(const Shop& shop, int command);
 // "New searches" and "Return all" follow their flags; "Multiply by days" is
-// always ticked.
+// ticked while noDayMultiply is 0.
 bool IsMenuItemTicked(const Shop& shop, int command);
 
 }  // namespace ct

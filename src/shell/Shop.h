@@ -13,6 +13,8 @@
 #include "data/RecordFile.h"
 #include "data/StartUpCheck.h"
 #include "data/StockRecord.h"
+#include "rental/Charges.h"
+#include "rental/RentalState.h"
 #include "reservations/ReservationDay.h"
 #include "shell/MessagePane.h"
 
@@ -39,11 +41,13 @@ struct Shop {
   int selectedButton = 0;      // the large button in the red frame: 0 rent, 1 return, 2 new, 3 amend
   MessagePane pane;
   ConfigBlock config{};          // loaded at start-up, saved whole
+  SpecialOffers offers;          // never saved: all off at every start
   ReservationDay reservation{};  // the one reservation day buffer
   RecordFile<MemberRecord> members;  // member.dat
   RecordFile<FilmRecord> films;      // film.dat
   RecordFile<StockRecord> stock;     // mans.dat
   ActivityFigures activity;          // as last counted
+  RentalState rental;                // the rental transaction in progress, or the last one
   DirectoryLock lock;                // held on the data directory for the whole run
 };
 

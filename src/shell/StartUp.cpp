@@ -9,7 +9,9 @@
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "data/StartUpCheck.h"
+#include "films/FilmDialogs.h"
 #include "lists/MemberLists.h"
+#include "members/MemberDialogs.h"
 #include "platform/Ui.h"
 #include "reservations/ReservationFile.h"
 #include "shell/Shop.h"
@@ -43,6 +45,9 @@ std::string RecordCountLine(const char* what, int recordCount, int deletedCount)
 }
 
 bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
+  // Every member and film lookup of the run shows the same dialogs.
+  shop.members.dialogs = &MemberLookupDialogs();
+  shop.films.dialogs = &FilmLookupDialogs();
   shop.commandLine = std::string(commandLine);
   TimeStamp(shop);
   shop.startUpTime = shop.lastReading;

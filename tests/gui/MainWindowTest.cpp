@@ -158,7 +158,12 @@ class MainWindowTest : public QObject {
     const QImage normal = newMember->grab().toImage();
     QTest::mousePress(newMember, Qt::LeftButton);
     QVERIFY(newMember->grab().toImage() != normal);  // the pressed picture
-    QTest::mouseRelease(newMember, Qt::LeftButton);
+    // The release runs the command: its form opens, and is closed again.
+    const QString opened = FromModal([&] { QTest::mouseRelease(newMember, Qt::LeftButton); },
+                                     [](QWidget* modal) { return modal->windowTitle(); });
+    QCOMPARE(opened, QString("NEW MEMBER"));
+    // Offscreen there is no window manager to hand the activation back.
+    QApplication::setActiveWindow(t.window.get());
     QCOMPARE(newMember->grab().toImage(), normal);
     QCOMPARE(commands.count(), 1);
     QCOMPARE(commands.at(0).at(0).toInt(), 2410);

@@ -2,12 +2,30 @@
 // scenarios need no binary fixtures. One line each ("#" starts a comment):
 //
 //   member NUMBER SURNAME [FIELD=VALUE...]   title initial road category owed
-//                                            transactionOpen lastUsed
+//                                            transactionOpen lastUsed totalHired
+//                                            transactionTotal comment pin family1 family2
+//                                            dateOfBirth lastReturned hasPicture
+//                                            lastItems=N,N.. onHireFilms=N,N..
+//                                            onHireOut=STAMP,STAMP.. onHireDue=STAMP,..
+//                                            area town postcode telephone creditCard joinDate
+//                                            deleted=1 (as the program deletes it: number -1,
+//                                            the surname's first two characters NUL)
 //   film NUMBER TITLE [FIELD=VALUE...]       onHireTo returnDate chargeBand category
+//                                            lastHireDate rentalCount totalRevenue
+//                                            lastHiredBy=N,N,N certificate supplier actor
+//                                            director format datePurchased cost
 //   stock NUMBER DESCRIPTION
 //   config FIELD=VALUE...                    lastRunDay returnDeadline switchOff=DD/MM/YYYY
 //                                            password defaultRentalDays dailyTakingsN=AMOUNT
+//                                            takingsToday transactionNumber rentalsToday
+//                                            newSearches noDayMultiply bandPrices=P,..(band 1 first)
+//                                            categoryCodes=ADU,COM.. bandRentalsToday=N,..
+//                                            bandRentalsMonth categoryRentalsToday
+//                                            categoryRentalsMonth (lists fill from entry 0)
+//                                            recentRentals=N,.. recentReturns=N,.. (fill the newest end)
+//                                            returnsToday returnAll newMembersToday
 //   reservation DAY MEMBERTEXT FILMTEXT
+//   picture NUMBER WIDTH HEIGHT              m<NUMBER>.bmp, a valid one-colour bitmap
 //   raw FILE SIZE                            a file of SIZE zero bytes (a broken file)
 //   remove FILE                              leave FILE out
 //
@@ -24,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BitmapFile.h"
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/ConfigBlock.h"
@@ -67,6 +86,27 @@ std::map<std::string, std::string> Fields(const std::vector<std::string>& words,
   return fields;
 }
 
+std::vector<std::string> Items(const std::string& list) {
+  std::vector<std::string> items;
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');) items.push_back(item);
+  return items;
+}
+
+template <std::size_t N>
+void IntList(std::int32_t (&out)[N], const std::string& list) {
+  const auto items = Items(list);
+  if (items.size() > N) throw std::runtime_error("too many entries: " + list);
+  for (std::size_t i = 0; i < items.size(); ++i) out[i] = ParseDecimal(items[i]);
+}
+
+template <std::size_t N>
+void StampList(StampText (&out)[N], const std::string& list) {
+  const auto items = Items(list);
+  if (items.size() > N) throw std::runtime_error("too many entries: " + list);
+  for (std::size_t i = 0; i < items.size(); ++i) SetText(out[i], items[i]);
+}
+
 template <class Record>
 void Append(std::string& file, const Record& record) {
   file.append(reinterpret_cast<const char*>(&record), sizeof record);
@@ -101,6 +141,7 @@ int main(int argc, char** argv) {
   for (int day = 0; day < 30; ++day) book[day].day = day;
   std::map<std::string, std::size_t> raw;
   std::set<std::string> removed;
+  std::map<std::string, std::string> pictures;
 
   std::string line;
   int number = 0;
@@ -124,6 +165,29 @@ int main(int argc, char** argv) {
           else if (field == "owed") m.owed = ParseAmount(value);
           else if (field == "transactionOpen") m.transactionOpen = ParseDecimal(value);
           else if (field == "lastUsed") SetText(m.lastUsed, value);
+          else if (field == "totalHired") m.totalHired = ParseDecimal(value);
+          else if (field == "transactionTotal") m.transactionTotal = ParseAmount(value);
+          else if (field == "comment") SetText(m.comment, value);
+          else if (field == "pin") SetText(m.pin, value);
+          else if (field == "family1") SetText(m.family1, value);
+          else if (field == "family2") SetText(m.family2, value);
+          else if (field == "dateOfBirth") SetText(m.dateOfBirth, value);
+          else if (field == "lastReturned") SetText(m.lastReturned, value);
+          else if (field == "hasPicture") m.hasPicture = ParseDecimal(value);
+          else if (field == "lastItems") IntList(m.lastItems, value);
+          else if (field == "onHireFilms") IntList(m.onHireFilms, value);
+          else if (field == "onHireOut") StampList(m.onHireOut, value);
+          else if (field == "onHireDue") StampList(m.onHireDue, value);
+          else if (field == "area") SetText(m.area, value);
+          else if (field == "town") SetText(m.town, value);
+          else if (field == "postcode") SetText(m.postcode, value);
+          else if (field == "telephone") SetText(m.telephone, value);
+          else if (field == "creditCard") SetText(m.creditCard, value);
+          else if (field == "joinDate") SetText(m.joinDate, value);
+          else if (field == "deleted" && value == "1") {
+            m.number = -1;
+            m.surname[0] = m.surname[1] = '\0';
+          }
           else throw std::runtime_error("unknown member field " + field);
         }
         Append(members, m);
@@ -137,6 +201,17 @@ int main(int argc, char** argv) {
           else if (field == "returnDate") SetText(f.returnDate, value);
           else if (field == "chargeBand") f.chargeBand = ParseDecimal(value);
           else if (field == "category") SetText(f.category, value);
+          else if (field == "lastHireDate") SetText(f.lastHireDate, value);
+          else if (field == "rentalCount") f.rentalCount = ParseDecimal(value);
+          else if (field == "totalRevenue") f.totalRevenue = ParseAmount(value);
+          else if (field == "lastHiredBy") IntList(f.lastHiredBy, value);
+          else if (field == "certificate") SetText(f.certificate, value);
+          else if (field == "supplier") SetText(f.supplier, value);
+          else if (field == "actor") SetText(f.actor, value);
+          else if (field == "director") SetText(f.director, value);
+          else if (field == "format") SetText(f.format, value);
+          else if (field == "datePurchased") SetText(f.datePurchased, value);
+          else if (field == "cost") f.cost = ParseAmount(value);
           else throw std::runtime_error("unknown film field " + field);
         }
         Append(films, f);
@@ -155,6 +230,29 @@ int main(int argc, char** argv) {
             config.switchOffTime = {0, 18, d, mo, y};
           } else if (field == "password") std::memcpy(config.password, value.c_str(), std::min<std::size_t>(4, value.size()));
           else if (field == "defaultRentalDays") config.defaultRentalDays = ParseDecimal(value);
+          else if (field == "takingsToday") config.takingsToday = ParseAmount(value);
+          else if (field == "transactionNumber") config.transactionNumber = ParseDecimal(value);
+          else if (field == "rentalsToday") config.rentalsToday = ParseDecimal(value);
+          else if (field == "newSearches") config.newSearches = ParseDecimal(value);
+          else if (field == "noDayMultiply") config.noDayMultiply = ParseDecimal(value);
+          else if (field == "bandPrices") IntList(config.bandPrices, value);
+          else if (field == "categoryCodes") {
+            const auto codes = Items(value);
+            if (codes.size() > 9) throw std::runtime_error("nine category codes at most");
+            for (std::size_t k = 0; k < codes.size(); ++k) std::memcpy(config.categoryCodes[k], codes[k].c_str(), 3);
+          } else if (field == "bandRentalsToday") IntList(config.bandRentalsToday, value);
+          else if (field == "bandRentalsMonth") IntList(config.bandRentalsMonth, value);
+          else if (field == "categoryRentalsToday") IntList(config.categoryRentalsToday, value);
+          else if (field == "categoryRentalsMonth") IntList(config.categoryRentalsMonth, value);
+          else if (field == "recentRentals" || field == "recentReturns") {
+            const auto films = Items(value);
+            if (films.size() > 18) throw std::runtime_error("18 recent films at most");
+            std::int32_t* recent = field == "recentRentals" ? config.recentRentals : config.recentReturns;
+            for (std::size_t i = 0; i < films.size(); ++i) recent[18 - films.size() + i] = ParseDecimal(films[i]);
+          }
+          else if (field == "returnsToday") config.returnsToday = ParseDecimal(value);
+          else if (field == "returnAll") config.returnAll = ParseDecimal(value);
+          else if (field == "newMembersToday") config.newMembersToday = ParseDecimal(value);
           else if (field.rfind("dailyTakings", 0) == 0) config.dailyTakings[ParseDecimal(field.substr(12))] = ParseAmount(value);
           else throw std::runtime_error("unknown config field " + field);
         }
@@ -164,6 +262,11 @@ int main(int argc, char** argv) {
         day.slotState[slot] = 2;
         SetText(day.memberText[slot], words[2]);
         SetText(day.filmText[slot], words[3]);
+      } else if (kind == "picture" && words.size() == 4) {
+        const int width = ParseDecimal(words[2]), height = ParseDecimal(words[3]);
+        if (width < 1 || height < 1 || width > kMaxBitmapSide || height > kMaxBitmapSide)
+          throw std::runtime_error("a picture needs sides of 1 to 8192 pixels");
+        pictures["m" + words[1] + ".bmp"] = SolidBitmapFile(width, height, 0x336699);
       } else if (kind == "raw" && words.size() == 3) {
         raw[words[1]] = static_cast<std::size_t>(ParseDecimal(words[2]));
       } else if (kind == "remove" && words.size() == 2) {
@@ -183,6 +286,7 @@ int main(int argc, char** argv) {
   std::string resn;
   for (const ReservationDay& day : book) Append(resn, day);
   files["resn.dat"] = resn;
+  for (const auto& [name, bytes] : pictures) files[name] = bytes;
   for (const auto& [name, size] : raw) files[name] = std::string(size, '\0');
   for (const auto& [name, bytes] : files)
     if (!removed.count(name)) Write(name, bytes);

@@ -5,7 +5,9 @@
 # status with NAME.status (0 when absent). A NAME.setup script, when present,
 # prepares the data directory first (it runs there, with $SCENARIO_DIR set).
 # Files listed in NAME.files ("file sha256") must have exactly those bytes, and
-# so must every FILE with a NAME.expect-FILE beside the script.
+# so must every FILE with a NAME.expect-FILE beside the script. A NAME.after
+# describes, as NAME.shop does, the shop the data files must be afterwards:
+# every file make-shop writes for it must match byte for byte.
 set -uo pipefail
 binary=$1
 script=$2
@@ -13,7 +15,8 @@ make_shop=${3:-}
 base=${script%.script}
 export SCENARIO_DIR=$(dirname "$script")
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+after=$(mktemp -d)
+trap 'rm -rf "$data" "$after"' EXIT
 
 shop_description=$base.shop
 [ -f "$shop_description" ] || shop_description=$SCENARIO_DIR/default.shop
@@ -53,6 +56,17 @@ for expected in "$base".expect-*; do
     failed=1
   fi
 done
+if [ -f "$base.after" ]; then
+  (cd "$after" && "$make_shop" "$base.after") || { echo "make-shop failed on $(basename "$base.after")"; exit 1; }
+  for expected in "$after"/*; do
+    file=$(basename "$expected")
+    if ! cmp -s "$expected" "$data/$file"; then
+      echo "$file: bytes differ from the shop $(basename "$base.after") describes"
+      cmp -l "$expected" "$data/$file" 2>&1 | head -20
+      failed=1
+    fi
+  done
+fi
 if [ -f "$base.files" ]; then
   while read -r file sum; do
     [ -z "$file" ] && continue

@@ -70,10 +70,15 @@ TEST(Dispatch, TogglesFlipBetweenZeroAndOneAndTheTicksFollow) {
   RunCommand(t.shop, t.ui, 1090);
   EXPECT_EQ(t.shop.config.newSearches, 1);
 
-  // "Multiply by days" keeps its tick and changes nothing.
-  const int before = t.shop.config.noDayMultiply;
+  // "Multiply by days" is ticked while noDayMultiply is 0.
+  EXPECT_TRUE(IsMenuItemTicked(t.shop, 1092));
   RunCommand(t.shop, t.ui, 1092);
-  EXPECT_EQ(t.shop.config.noDayMultiply, before);
+  EXPECT_EQ(t.shop.config.noDayMultiply, 1);
+  EXPECT_FALSE(IsMenuItemTicked(t.shop, 1092));
+  t.shop.config.noDayMultiply = 7;  // a stray stored value: one price, unticked
+  EXPECT_FALSE(IsMenuItemTicked(t.shop, 1092));
+  RunCommand(t.shop, t.ui, 1092);
+  EXPECT_EQ(t.shop.config.noDayMultiply, 0);
   EXPECT_TRUE(IsMenuItemTicked(t.shop, 1092));
   EXPECT_TRUE(t.ui.Untouched());
 }

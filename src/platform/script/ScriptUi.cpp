@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/BitmapFile.h"
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "shell/Prompts.h"
@@ -151,8 +152,13 @@ void ScriptUi::PrintDialog(const DialogModel& dialog) {
         out_ << '\n';
         break;
       case ControlKind::Picture:
-        if (!c.pictureFile.empty())
-          out_ << "  " << c.id << " PICTURE " << Quote(c.pictureFile) << ' ' << c.width << 'x' << c.height << '\n';
+        if (!c.pictureFile.empty()) {
+          out_ << "  " << c.id << " PICTURE " << Quote(c.pictureFile) << ' ' << c.width << 'x' << c.height;
+          // The file's own size shows which picture was stretched into the frame.
+          const BitmapProbe bitmap = ProbeBitmapFile(c.pictureFile);
+          if (bitmap.check == BitmapCheck::Readable) out_ << " BITMAP " << bitmap.width << 'x' << bitmap.height;
+          out_ << '\n';
+        }
         break;
       case ControlKind::Icon: break;
     }

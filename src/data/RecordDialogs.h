@@ -1,0 +1,57 @@
+#pragma once
+// The lookup dialogs of members and films, which work alike: the full view of
+// the current record, and the find dialog that shows each match of a name
+// search with "Next", "OK" and "Cancel". What differs comes from Forms:
+//
+//   kFindDialog, kFindCaption, kNextButton   the find dialog's resource, caption, "Next"
+//   File(shop)                                the record file
+//   FullDialog(shop)                          the full view of the current record
+//   ShowFound(dialog, record)                 puts a match into the find dialog's controls
+
+#include <cstdint>
+#include <string>
+
+#include "data/NameSearch.h"
+#include "data/RecordFile.h"
+#include "platform/DialogModel.h"
+#include "platform/Ui.h"
+
+namespace ct {
+
+// Sets a read-only text, adding it on first use, so one function both builds
+// a dialog and refills it with the next record.
+inline void PutText(DialogModel& dialog, int id, std::string label, std::string text) {
+  if (DialogControl* control = dialog.Find(id))
+    control->text = std::move(text);
+  else
+    dialog.AddText(id, std::move(label), std::move(text));
+}
+
+template <class Record, class Forms>
+class RecordLookupDialogs final : public LookupDialogs<Record> {
+ public:
+  void ShowRecord(Shop& shop, Ui& ui) override {
+    DialogModel dialog = Forms::FullDialog(shop);
+    ui.RunDialog(dialog);
+  }
+
+  std::int32_t ChooseMatch(Shop& shop, Ui& ui, NameSearch<Record>& search) override {
+    RecordFile<Record>& file = Forms::File(shop);
+    DialogModel dialog;
+    dialog.resourceId = Forms::kFindDialog;
+    dialog.caption = Forms::kFindCaption;
+    Forms::ShowFound(dialog, file.current);
+    dialog.AddButton(Forms::kNextButton, "Next", false, [&](DialogModel& find, Ui& asked) {
+      // The end of the matches (or a failed read) has shown its message.
+      if (search.Next(asked))
+        Forms::ShowFound(find, file.current);
+      else
+        find.Close(DialogModel::kCancel);
+    });
+    dialog.AddButton(1, "OK", true);
+    dialog.AddButton(DialogModel::kCancel, "Cancel");
+    return ui.RunDialog(dialog) == 1 ? file.current.number : 0;
+  }
+};
+
+}  // namespace ct

@@ -1,0 +1,16 @@
+#pragma once
+// Correcting a film's details. Unlike the member amendment it leaves no entry
+// in the operations log.
+
+namespace ct {
+
+struct Shop;
+class Ui;
+
+constexpr int kAmendFilmCommand = 1050;  // also the hot key Ctrl+A
+
+// Asks for the film, opens it in the amend form and stores the checked record;
+// a refused check ends the command with nothing stored.
+void AmendFilm(Shop& shop, Ui& ui);
+
+}  // namespace ct

@@ -1,0 +1,89 @@
+#include "films/FilmDeletion.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "data/OperationsLog.h"
+#include "data/RecordDeletion.h"
+#include "films/FilmLookup.h"
+#include "platform/Ui.h"
+#include "shell/Prompts.h"
+#include "shell/Shop.h"
+#include "shell/StartUp.h"
+#include "shell/TimeStamps.h"
+
+namespace ct {
+
+namespace {
+
+struct DeletedFilm {
+  std::int32_t number = 0;
+  std::string title;
+};
+
+// The date part of a stamp text; a stamp too short to hold one (a film never
+// hired) gives none.
+std::string StampDate(std::string_view stamp) {
+  return stamp.size() > 5 ? std::string(stamp.substr(5)) : std::string();
+}
+
+std::optional<DeletedFilm> DeleteAskedFilm(Shop& shop, Ui& ui) {
+  if (LookUpFilm(shop, ui) == 0) return std::nullopt;
+  const FilmRecord& film = shop.films.current;
+  DeletedFilm deleted{film.number, std::string(TextOf(film.title))};
+  if (film.onHireTo != 0) {
+    ui.Message("Unable to delete", "Film is on loan");
+    return std::nullopt;
+  }
+  const std::string caption = Format("%d Title: %s Last: %s", deleted.number, deleted.title.c_str(),
+                                     StampDate(TextOf(film.lastHireDate)).c_str());
+  if (ui.Message("Are you sure?", caption, MessageButtons::OkCancel) != Reply::Ok) return std::nullopt;
+  if (!DeleteCurrentRecord(shop, ui, shop.films)) return std::nullopt;
+
+  const std::string stamp = TimeStamp(shop);
+  const std::string entry = Format("\r\nFilm %d, %s deleted.  Date: %c%c:%c%c %s\r\n", deleted.number,
+                                   deleted.title.c_str(), stamp[0], stamp[1], stamp[3], stamp[4],
+                                   StampDate(stamp).c_str());
+  if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return std::nullopt;
+
+  const RecordIndex& index = shop.films.index;
+  shop.pane.AppendLine(Format("Film deleted: %d %s", deleted.number, deleted.title.c_str()));
+  shop.pane.AppendLine("  ");
+  shop.pane.AppendLine(RecordCountLine("Film", index.recordCount, index.deletedCount));
+  shop.pane.AppendLine("  ");
+  return deleted;
+}
+
+// Asked until the amount is not negative; text that is not a number sells for 0.
+std::optional<float> AskSalePrice(Ui& ui) {
+  for (;;) {
+    const std::optional<std::string> answer = PromptDialog(ui, "Enter the sale price:", "");
+    if (!answer) return std::nullopt;
+    const float price = ParseAmount(*answer);
+    if (price >= 0) return price + 0.0f;  // "-0" is sold for 0.00, not -0.00
+    ui.Message("Invalid amount", "Problem");
+  }
+}
+
+}  // namespace
+
+void DeleteFilm(Shop& shop, Ui& ui) { DeleteAskedFilm(shop, ui); }
+
+void SellFilm(Shop& shop, Ui& ui) {
+  const std::optional<DeletedFilm> film = DeleteAskedFilm(shop, ui);
+  if (!film) return;
+  // Cancelled here, the film stays deleted and nothing is sold.
+  const std::optional<float> price = AskSalePrice(ui);
+  if (!price) return;
+  shop.config.takingsToday += *price;
+  const std::string entry = Format("\r\nFilm %d, %s sold for %.2f.\r\n", film->number, film->title.c_str(), *price);
+  if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return;
+  shop.pane.AppendLine(Format("Sold for %.2f", *price));
+  shop.pane.AppendLine("  ");
+}
+
+}  // namespace ct

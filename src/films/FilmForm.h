@@ -1,0 +1,23 @@
+#pragma once
+// The NEW FILM form (dialog 800): a blank form for a new film, the current
+// film under the next free number for another copy, or the current film as it
+// stands for an amendment.
+
+namespace ct {
+
+struct Shop;
+class Ui;
+
+enum class FilmFormMode {
+  New,       // blank, the lowest free number offered
+  Multiple,  // the current film's details under the lowest free number
+  Amend,     // "Amend film": the current film, number included; no Multiple or Next
+};
+
+// The button that closed the form.
+enum class FilmFormChoice { Cancel, Ok, Next, Multiple };
+
+// Every close but Cancel copies all fields into the current film.
+FilmFormChoice RunFilmForm(Shop& shop, Ui& ui, FilmFormMode mode);
+
+}  // namespace ct

@@ -1,0 +1,62 @@
+#include "films/NewFilm.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/FixedText.h"
+#include "data/RecordIndex.h"
+#include "data/RecordStore.h"
+#include "films/FilmChecks.h"
+#include "films/FilmForm.h"
+#include "platform/Ui.h"
+#include "shell/Shop.h"
+#include "shell/StartUp.h"
+
+namespace ct {
+
+namespace {
+
+std::optional<std::string_view> NewFilmProblem(const Shop& shop) {
+  const FilmRecord& film = shop.films.current;
+  if (film.number <= 0) return "Number outside range.";
+  if (auto problem = FilmDetailsProblem(film)) return problem;
+  if (FindEntry(shop.films.index, film.number).found) return "Number in use.";
+  return std::nullopt;
+}
+
+void ReportNewFilm(Shop& shop) {
+  const FilmRecord& film = shop.films.current;
+  const RecordIndex& index = shop.films.index;
+  shop.pane.AppendLine(Format("New film: %d %s", film.number, std::string(TextOf(film.title)).c_str()));
+  shop.pane.AppendLine("  ");
+  shop.pane.AppendLine(RecordCountLine("Film", index.recordCount, index.deletedCount));
+  shop.pane.AppendLine("  ");
+}
+
+}  // namespace
+
+void NewFilm(Shop& shop, Ui& ui) {
+  FilmFormMode mode = FilmFormMode::New;
+  for (;;) {
+    FilmFormChoice choice = RunFilmForm(shop, ui, mode);
+    if (choice == FilmFormChoice::Cancel) return;
+    // A refused form comes back in its amend form, holding what was typed; its
+    // OK is then the button that closed it.
+    while (const auto problem = NewFilmProblem(shop)) {
+      ui.Message(*problem, "Problem");
+      choice = RunFilmForm(shop, ui, FilmFormMode::Amend);
+      if (choice == FilmFormChoice::Cancel) return;
+    }
+    PrepareNewFilm(shop.films.current);
+    if (!StoreNewRecord(shop, ui, shop.films)) return;
+    ReportNewFilm(shop);
+    switch (choice) {
+      case FilmFormChoice::Next: mode = FilmFormMode::New; break;
+      case FilmFormChoice::Multiple: mode = FilmFormMode::Multiple; break;
+      default: return;
+    }
+  }
+}
+
+}  // namespace ct

@@ -1,0 +1,23 @@
+#pragma once
+// The checks a member's details must pass before the record is stored, and
+// the fields a new member starts with.
+
+#include <optional>
+#include <string_view>
+
+#include "data/MemberRecord.h"
+
+namespace ct {
+
+// How far the surname's second character may go: to "Z" for a new member, to
+// "z" in an amendment. The first may go to "Z" in both.
+enum class NameCheck { NewMember, Amendment };
+
+// The surname and category checks, in this order; the message of the first
+// that fails, or nothing. The number check differs between adding and amending.
+std::optional<std::string_view> MemberDetailsProblem(const MemberRecord& member, NameCheck check);
+
+// No balance, no rental yet ("NEW"), no returns, no picture, nothing on hire.
+void PrepareNewMember(MemberRecord& member);
+
+}  // namespace ct

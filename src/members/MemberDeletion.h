@@ -1,0 +1,15 @@
+#pragma once
+// Ending a membership: the record stays in member.dat as deleted and its slot
+// is re-used by the next new member.
+
+namespace ct {
+
+struct Shop;
+class Ui;
+
+inline constexpr int kDeleteMemberCommand = 1023;  // greyed while password control is on
+
+// Asks for the member, refuses one with items on hire, confirms, deletes and logs.
+void DeleteMember(Shop& shop, Ui& ui);
+
+}  // namespace ct

@@ -1,0 +1,81 @@
+#include "members/MemberForm.h"
+
+#include "core/FixedText.h"
+#include "data/RecordIndex.h"
+#include "platform/FormFields.h"
+#include "platform/Ui.h"
+#include "shell/Shop.h"
+#include "shell/TimeStamps.h"
+
+namespace ct {
+
+namespace {
+
+constexpr int kNumberField = 1134;
+constexpr int kJoinDateField = 1148;
+constexpr int kOkButton = 1;
+
+using M = MemberRecord;
+
+// In the order the form shows them. The town takes fewer characters than its
+// field could hold.
+const FormField<MemberRecord> kFields[] = {
+    NumberField<&M::number>(kNumberField, "Number", 19),
+    TextField<&M::title>(1135, "Title", 5),
+    TextField<&M::initial>(1136, "Initial", 7),
+    TextField<&M::surname>(1137, "Name", 29),
+    TextField<&M::road>(1138, "Road", 29),
+    TextField<&M::area>(1139, "Area", 29),
+    TextField<&M::town>(1140, "Town", 19, " "),
+    TextField<&M::postcode>(1141, "Postcode", 9),
+    TextField<&M::telephone>(1142, "Telephone", 19),
+    NumberField<&M::category>(1143, "Category", 19, "1"),
+    TextField<&M::pin>(1402, "Pin", 19),
+    TextField<&M::comment>(1144, "Comment", 29),
+    TextField<&M::creditCard>(1145, "Credit card", 39),
+    NumberField<&M::totalHired>(1146, "Total hired", 19),
+    TextField<&M::dateOfBirth>(1147, "Date of birth", 11, "N/A"),
+    TextField<&M::joinDate>(kJoinDateField, "Join date", 11),
+    TextField<&M::family1>(1299, "Family 1", 29),
+    TextField<&M::family2>(1400, "Family 2", 29),
+};
+
+std::string InitialText(Shop& shop, const FormField<MemberRecord>& field, MemberFormMode mode) {
+  if (mode == MemberFormMode::Amend) return field.shown(shop.members.current);
+  if (field.id == kNumberField) return Format("%d", LowestFreeNumber(shop.members.index));
+  if (field.id == kJoinDateField) return DateText(shop);
+  return field.newText;
+}
+
+}  // namespace
+
+DialogModel MemberForm(Shop& shop, MemberFormMode mode) {
+  DialogModel form;
+  form.resourceId = kMemberForm;
+  form.caption = mode == MemberFormMode::Amend ? "Amend member" : "NEW MEMBER";
+  for (const FormField<MemberRecord>& field : kFields)
+    form.AddField(field.id, field.label, InitialText(shop, field, mode), field.chars, field.capitals);
+  // The one field that keeps small letters.
+  form.AddField(kMembershipFeeField, "Membership fee", "0", 19, false);
+  form.AddButton(kMemberFormNext, "Next").visible = mode == MemberFormMode::New;
+  form.AddButton(kOkButton, "OK", true);
+  form.AddButton(DialogModel::kCancel, "Cancel");
+  return form;
+}
+
+void TakeMemberForm(const DialogModel& form, MemberRecord& member) { TakeFormFields(form, kFields, member); }
+
+MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode) {
+  DialogModel form = MemberForm(shop, mode);
+  MemberFormResult result;
+  switch (ui.RunDialog(form)) {
+    case kOkButton: result.choice = MemberFormChoice::Ok; break;
+    case kMemberFormNext: result.choice = MemberFormChoice::Next; break;
+    default: return result;
+  }
+  TakeMemberForm(form, shop.members.current);
+  result.fee = std::string(form.Text(kMembershipFeeField));
+  return result;
+}
+
+}  // namespace ct

@@ -1,0 +1,41 @@
+#pragma once
+// The NEW MEMBER form (dialog 802): blank for a new member, or filled from the
+// current member for an amendment (and for a new member whose details were
+// refused, so the operator can correct what was typed).
+
+#include <string>
+
+#include "data/MemberRecord.h"
+#include "platform/DialogModel.h"
+
+namespace ct {
+
+struct Shop;
+class Ui;
+
+inline constexpr int kMemberForm = 802;
+inline constexpr int kMembershipFeeField = 1220;
+inline constexpr int kMemberFormNext = 2415;
+
+enum class MemberFormMode {
+  New,    // "NEW MEMBER", the lowest free number offered, with "Next"
+  Amend,  // "Amend member", the current member's fields, no "Next"
+};
+
+enum class MemberFormChoice { Cancel, Ok, Next };
+
+struct MemberFormResult {
+  MemberFormChoice choice = MemberFormChoice::Cancel;
+  std::string fee;  // the "Membership fee" text; not part of the record
+};
+
+// The form as it opens; the fee field shows "0" in both modes.
+DialogModel MemberForm(Shop& shop, MemberFormMode mode);
+
+// Every field but the fee into the member.
+void TakeMemberForm(const DialogModel& form, MemberRecord& member);
+
+// Shows the form; every close but Cancel copies its fields into the current member.
+MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode);
+
+}  // namespace ct

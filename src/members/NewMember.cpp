@@ -1,0 +1,76 @@
+#include "members/NewMember.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "data/RecordIndex.h"
+#include "data/RecordStore.h"
+#include "lists/MemberLists.h"
+#include "members/MemberChecks.h"
+#include "members/MemberForm.h"
+#include "platform/Ui.h"
+#include "shell/Shop.h"
+#include "shell/StartUp.h"
+
+namespace ct {
+
+namespace {
+
+std::optional<std::string_view> FormProblem(const MemberRecord& member) {
+  if (member.number <= 0) return "Number outside range.";
+  return MemberDetailsProblem(member, NameCheck::NewMember);
+}
+
+void ReportNewMember(Shop& shop) {
+  const MemberRecord& member = shop.members.current;
+  const RecordIndex& index = shop.members.index;
+  shop.pane.AppendLine(Format("New member: %d %s %s", member.number, std::string(TextOf(member.title)).c_str(),
+                              std::string(TextOf(member.surname)).c_str()));
+  shop.pane.AppendLine("  ");
+  shop.pane.AppendLine(RecordCountLine("Member", index.recordCount, index.deletedCount));
+  shop.pane.AppendLine("  ");
+}
+
+// One member from the form to the file; false when the command ends here.
+bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
+  MemberRecord& member = shop.members.current;
+  // A refused form comes back in its amend form, holding what was typed.
+  while (const auto problem = FormProblem(member)) {
+    ui.Message(*problem, "Problem");
+    form = RunMemberForm(shop, ui, MemberFormMode::Amend);
+    if (form.choice == MemberFormChoice::Cancel) return false;
+  }
+  PrepareNewMember(member);
+  const float fee = ParseAmount(form.fee);
+  if (fee < 0) {
+    ui.Message("Invalid membership fee", "Problem");
+    return false;
+  }
+  if (FindEntry(shop.members.index, member.number).found) {
+    ui.Message("Number in use.", "Problem");
+    return false;
+  }
+  ShowMemberList(shop, ui, list_kind::kNewMemberByName);
+  ShowMemberList(shop, ui, list_kind::kNewMemberByAddress);
+  if (ui.Message("Store record?", "New member", MessageButtons::OkCancel) != Reply::Ok) return false;
+  if (!StoreNewRecord(shop, ui, shop.members)) return false;
+  ReportNewMember(shop);
+  shop.config.takingsToday += fee;
+  shop.config.newMembersToday += 1;
+  // Only a form left with "Next" asks for another member; the amend form has none.
+  return form.choice == MemberFormChoice::Next;
+}
+
+}  // namespace
+
+void NewMember(Shop& shop, Ui& ui) {
+  for (;;) {
+    const MemberFormResult form = RunMemberForm(shop, ui, MemberFormMode::New);
+    if (form.choice == MemberFormChoice::Cancel || !EnrolMember(shop, ui, form)) return;
+  }
+}
+
+}  // namespace ct

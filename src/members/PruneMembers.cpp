@@ -1,0 +1,80 @@
+#include "members/PruneMembers.h"
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "data/RecordDeletion.h"
+#include "data/RecordIndex.h"
+#include "data/RecordKinds.h"
+#include "data/RecordStore.h"
+#include "lists/StampParts.h"
+#include "members/PruneRule.h"
+#include "platform/Ui.h"
+#include "shell/Prompts.h"
+#include "shell/Shop.h"
+#include "shell/TimeStamps.h"
+
+namespace ct {
+
+namespace {
+
+enum class Offer { Kept, Deleted, Stop };
+
+bool MemberFileWritable(Shop& shop, Ui& ui) {
+  const std::fstream file(shop.File(RecordKind<MemberRecord>::kFileName),
+                          std::ios::in | std::ios::out | std::ios::binary);
+  if (file.is_open()) return true;
+  ui.Message(RecordKind<MemberRecord>::kNotPresent, "Fatal error");
+  return false;
+}
+
+// The current member, a candidate: Yes deletes it without more ado (no
+// confirmation, log entry or pane line), Cancel stops the walk.
+Offer OfferForDeletion(Shop& shop, Ui& ui) {
+  const MemberRecord& m = shop.members.current;
+  const std::string text = Format("Last used: %s Owed: %.2f", std::string(StampDate(m.lastUsed)).c_str(), m.owed);
+  const std::string caption =
+      Format("%d Name: %s %s %s", m.number, std::string(TextOf(m.title)).c_str(),
+             std::string(TextOf(m.initial)).c_str(), std::string(TextOf(m.surname)).c_str());
+  switch (ui.Message(text, caption, MessageButtons::YesNoCancel)) {
+    case Reply::Yes: return DeleteCurrentRecord(shop, ui, shop.members) ? Offer::Deleted : Offer::Stop;
+    case Reply::No: return Offer::Kept;
+    default: return Offer::Stop;
+  }
+}
+
+}  // namespace
+
+void PruneMembers(Shop& shop, Ui& ui) {
+  const std::optional<std::string> answer = PromptDialog(ui, "Enter the start number:", "1");
+  if (!answer) return;
+  const std::int32_t start = ParseDecimal(*answer);
+  if (start < 1) return;
+  TimeStamp(shop);
+  const PruneCutOff cutOff = PruneCutOffOf(shop.lastReading);
+  const bool omitDebtors =
+      ui.Message("Omit those that owe money?", "Prune members", MessageButtons::YesNo) == Reply::Yes;
+  if (!MemberFileWritable(shop, ui)) return;
+
+  // Walked by number, not by position: a deletion moves the pair to the front
+  // of the index, and the walk goes on with the member that followed it.
+  const RecordIndex& index = shop.members.index;
+  for (std::int32_t from = start;;) {
+    const std::size_t at = FindEntry(index, from).position;
+    if (at >= index.pairs.size()) return;
+    const std::int32_t number = index.pairs[at].number;
+    // A read that fails has shown its message.
+    if (FindMember(shop, ui, number, false) == 0) return;
+    if (IsPruneCandidate(shop.members.current, cutOff, omitDebtors) && OfferForDeletion(shop, ui) == Offer::Stop)
+      return;
+    if (number == std::numeric_limits<std::int32_t>::max()) return;
+    from = number + 1;
+  }
+}
+
+}  // namespace ct

@@ -1,0 +1,63 @@
+#pragma once
+// The entry fields of a record's form, each bound to one field of the record:
+// how the record's value is shown in it and how the typed text is taken back.
+// Text fields keep what was typed (cut to the field's width); number fields
+// read it as a decimal number, text that is no number giving 0.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "platform/DialogModel.h"
+
+namespace ct {
+
+template <class Record>
+struct FormField {
+  int id;
+  const char* label;
+  int chars;           // the most characters the field takes
+  bool capitals;       // letters become capitals while typing
+  const char* newText; // what a blank form shows
+  std::string (*shown)(const Record&);
+  void (*take)(Record&, std::string_view);
+};
+
+namespace form_fields {
+template <class Pointer>
+struct ClassOf;
+template <class Class, class Member>
+struct ClassOf<Member Class::*> {
+  using type = Class;
+};
+template <auto Field>
+using RecordOf = typename ClassOf<decltype(Field)>::type;
+}  // namespace form_fields
+
+template <auto Field>
+constexpr FormField<form_fields::RecordOf<Field>> TextField(int id, const char* label, int chars,
+                                                             const char* newText = "", bool capitals = true) {
+  using Record = form_fields::RecordOf<Field>;
+  return {id, label, chars, capitals, newText,
+          [](const Record& r) { return std::string(TextOf(r.*Field)); },
+          [](Record& r, std::string_view text) { SetText(r.*Field, text); }};
+}
+
+template <auto Field>
+constexpr FormField<form_fields::RecordOf<Field>> NumberField(int id, const char* label, int chars,
+                                                               const char* newText = "", bool capitals = true) {
+  using Record = form_fields::RecordOf<Field>;
+  return {id, label, chars, capitals, newText,
+          [](const Record& r) { return Format("%d", static_cast<int>(r.*Field)); },
+          [](Record& r, std::string_view text) { r.*Field = ParseDecimal(text); }};
+}
+
+// Every field's text into the record.
+template <class Record, std::size_t N>
+void TakeFormFields(const DialogModel& form, const FormField<Record> (&fields)[N], Record& record) {
+  for (const FormField<Record>& field : fields) field.take(record, form.Text(field.id));
+}
+
+}  // namespace ct

@@ -1,0 +1,21 @@
+#include "rental/ChargeBandDialog.h"
+
+#include <utility>
+
+#include "core/FixedText.h"
+
+namespace ct {
+
+DialogModel ChargeBandDialog(std::string caption, const std::array<std::string, 9>& texts) {
+  DialogModel dialog;
+  dialog.resourceId = charge_band_dialog::kResource;
+  dialog.caption = std::move(caption);
+  // The labels say "Band" in every mode, categories and counts included.
+  for (int k = 1; k <= 9; ++k)
+    dialog.AddField(ChargeBandField(k), Format("Band %d", k), texts[k - 1], charge_band_dialog::kFieldChars, true);
+  dialog.AddButton(charge_band_dialog::kOk, "OK", true);
+  dialog.AddButton(DialogModel::kCancel, "Cancel");
+  return dialog;
+}
+
+}  // namespace ct

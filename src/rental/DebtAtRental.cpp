@@ -1,0 +1,122 @@
+#include "rental/DebtAtRental.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "data/RecordStore.h"
+#include "lists/FilmReads.h"
+#include "platform/DialogModel.h"
+#include "platform/Ui.h"
+#include "rental/StampShown.h"
+#include "shell/Prompts.h"
+#include "shell/Shop.h"
+
+namespace ct {
+namespace {
+
+enum Choice {
+  kTotalPaid = 2800,
+  kPayAnotherDay = 2801,
+  kPartPaidRestOwed = 2802,
+  kPartPaidRestWrittenOff = 2803,
+  kTotalWrittenOff = 2804,
+};
+
+// "%d %s" of the film the member returned last, read from film.dat.
+std::string LastItem(Shop& shop, Ui& ui, std::int32_t number) {
+  if (number == 0) return {};
+  const std::optional<std::int32_t> slot = FilmSlot(shop, number);
+  if (!slot) return Format("%d ", number);
+  const std::optional<std::vector<FilmRecord>> films = ReadFilms(shop, ui, {*slot});
+  if (!films) return {};
+  return Format("%d %s", number, std::string(TextOf(films->front().title)).c_str());
+}
+
+void BuildDialog(Shop& shop, Ui& ui, DialogModel& dialog) {
+  const MemberRecord& m = shop.members.current;
+  dialog.resourceId = 807;
+  dialog.caption = "DEBT";
+  dialog.AddText(1224, "Member",
+                 Format("%d, %s %s %s", m.number, std::string(TextOf(m.title)).c_str(),
+                        std::string(TextOf(m.initial)).c_str(), std::string(TextOf(m.surname)).c_str()));
+  dialog.AddText(1225, {}, std::string(TextOf(m.road)));
+  dialog.AddText(1226, "Last hired", StampShown(m.lastUsed));
+  dialog.AddText(1227, "Last returned", StampShown(m.lastReturned));
+  dialog.AddText(1228, "Last item", LastItem(shop, ui, m.lastItems[9]));
+  dialog.AddText(1229, "Amount owed", Format("%.2f", static_cast<double>(m.owed)));
+  dialog.AddRadio(kTotalPaid, "Total is paid", 1, true);
+  dialog.AddRadio(kPayAnotherDay, "Pay another day", 1, false);
+  dialog.AddRadio(kPartPaidRestOwed, "Part is paid, rest owed", 1, false);
+  dialog.AddRadio(kPartPaidRestWrittenOff, "Part is paid, rest written off", 1, false);
+  dialog.AddRadio(kTotalWrittenOff, "Total is written off", 1, false);
+  dialog.AddButton(1, "OK", true);
+  dialog.AddButton(DialogModel::kCancel, "Cancel");
+}
+
+std::optional<int> ChosenRadio(const DialogModel& dialog) {
+  for (int id = kTotalPaid; id <= kTotalWrittenOff; ++id)
+    if (dialog.Checked(id)) return id;
+  return std::nullopt;
+}
+
+// A negative amount ends the rental, as Cancel does.
+std::optional<float> AmountPaid(Ui& ui) {
+  const std::optional<std::string> answer = PromptDialog(ui, "Enter amount to be paid:", "");
+  if (!answer) return std::nullopt;
+  const float amount = ParseAmount(*answer);
+  if (amount < 0) return std::nullopt;
+  return amount;
+}
+
+}  // namespace
+
+bool SettleDebtAtRental(Shop& shop, Ui& ui) {
+  DialogModel dialog;
+  BuildDialog(shop, ui, dialog);
+  if (ui.RunDialog(dialog) != 1) return false;
+  const std::optional<int> choice = ChosenRadio(dialog);
+  if (!choice) return false;
+
+  MemberRecord& member = shop.members.current;
+  RentalState& state = shop.rental;
+  float& takings = shop.config.takingsToday;
+  switch (*choice) {
+    case kTotalPaid:
+      takings += member.owed;
+      state.paidAmount = member.owed;
+      member.owed = 0;
+      state.paidText = "Total is paid";
+      WriteMember(shop, ui);
+      break;
+    case kPayAnotherDay:
+      state.paidText = "Repayment on another day";
+      break;
+    case kPartPaidRestOwed:
+    case kPartPaidRestWrittenOff: {
+      const std::optional<float> paid = AmountPaid(ui);
+      if (!paid) return false;
+      state.paidAmount = *paid;
+      takings += *paid;
+      if (*choice == kPartPaidRestOwed) {
+        member.owed -= *paid;  // paying more than the debt leaves the member in credit
+        state.paidText = "Part paid, rest is owed.";
+      } else {
+        member.owed = 0;
+        state.paidText = "Part paid, rest written off.";
+      }
+      WriteMember(shop, ui);
+      break;
+    }
+    case kTotalWrittenOff:
+      member.owed = 0;
+      state.paidText = "Written off.";
+      WriteMember(shop, ui);
+      break;
+  }
+  return true;
+}
+
+}  // namespace ct

@@ -1,0 +1,26 @@
+#pragma once
+// Finding the film an item is to be: by a title search that offers only the
+// films in the shop, and another copy of a film that is out.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "data/FilmRecord.h"
+
+namespace ct {
+
+struct Shop;
+class Ui;
+
+// Steps through the films in the shop whose titles begin with the typed text
+// ("?" any character), asking Yes / No / Cancel for each. The number taken, or
+// nothing (Cancel, no match, or a file failure; the message has been shown).
+std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_view typed);
+
+// The first film in the shop whose title begins with the whole of this film's
+// title, or nothing. A file failure shows its message and gives nothing with
+// failed set.
+std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const FilmRecord& film, bool& failed);
+
+}  // namespace ct

@@ -1,0 +1,16 @@
+#pragma once
+// The RENTAL dialog's ITEM button: one film added to the transaction, found by
+// its number or by the first letters of its title, checked free, priced and
+// stamped with its hire and due times.
+
+namespace ct {
+
+struct Shop;
+struct DialogModel;
+class Ui;
+
+// Every refusal is a message box and leaves the transaction as it was; an
+// empty or negative film number finishes the transaction instead.
+void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog);
+
+}  // namespace ct

@@ -1,0 +1,72 @@
+#include "rental/Rental.h"
+
+#include <optional>
+#include <string>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "core/Latin1.h"
+#include "data/RecordStore.h"
+#include "platform/Ui.h"
+#include "rental/DebtAtRental.h"
+#include "rental/RentalCompletion.h"
+#include "rental/RentalDialog.h"
+#include "shell/Prompts.h"
+#include "shell/Shop.h"
+
+namespace ct {
+namespace {
+
+constexpr std::int32_t kCardLost = 1000;
+constexpr std::int32_t kCardSuspended = 2000;
+
+// By number, or by the surname search when the answer is not a number.
+bool FindRentalMember(Shop& shop, Ui& ui) {
+  const std::optional<std::string> answer = PromptDialog(ui, "Rental member number / surname", "");
+  if (!answer) return false;
+  const std::int32_t number = ParseDecimal(*answer);
+  if (number != 0) return FindMember(shop, ui, number, false) != 0;
+  return FindMember(shop, ui, 0, false, Capitals(*answer)) != 0;
+}
+
+// A stopped or suspended card is reactivated only when the clerk confirms it;
+// the change reaches the file with the next write of the member.
+bool ConfirmCard(Ui& ui, MemberRecord& member, std::int32_t category, std::string_view question) {
+  if (member.category != category) return true;
+  const std::string caption = Format("Name: %s Comment: %s", std::string(TextOf(member.surname)).c_str(),
+                                     std::string(TextOf(member.comment)).c_str());
+  if (ui.Message(question, caption, MessageButtons::OkCancel, MessageIcon::Warning) != Reply::Ok) return false;
+  member.category = 1;
+  return true;
+}
+
+}  // namespace
+
+void RunRental(Shop& shop, Ui& ui, bool dayReturn) {
+  RentalState& state = shop.rental;
+  state.Begin(dayReturn);
+  if (!FindRentalMember(shop, ui)) return;
+  MemberRecord& member = shop.members.current;
+  state.amendChoiceMade = false;
+  state.owedBefore = member.owed;
+  if (!ConfirmCard(ui, member, kCardLost, "Card reported lost, OK to reactivate")) return;
+  if (!ConfirmCard(ui, member, kCardSuspended, "Card suspended, OK to reactivate")) return;
+  if (member.owed > 0 && !SettleDebtAtRental(shop, ui)) return;
+
+  state.itemMarks.fill(0);
+  // The dialog works on the current member; an abandoned transaction must not
+  // leave its items there for the next command that writes the member.
+  const MemberRecord beforeDialog = member;
+  const bool ok = OpenRentalDialog(shop, ui);
+  if (ok || state.closeMode != CloseMode::Open) {
+    if (state.AnyItemMarked()) {
+      CompleteRental(shop, ui);
+      return;
+    }
+    ui.Message("No rental items selected", "Problem", MessageButtons::Ok, MessageIcon::Warning);
+  }
+  member = beforeDialog;
+  AbandonRental(shop, ui);
+}
+
+}  // namespace ct

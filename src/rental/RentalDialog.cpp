@@ -1,0 +1,127 @@
+#include "rental/RentalDialog.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/FixedText.h"
+#include "lists/FilmReads.h"
+#include "lists/StampParts.h"
+#include "members/MemberPicture.h"
+#include "platform/DialogModel.h"
+#include "platform/Ui.h"
+#include "rental/ItemEntry.h"
+#include "rental/TotalAmendment.h"
+#include "shell/Shop.h"
+
+namespace ct {
+namespace {
+
+using namespace rental_dialog;
+
+std::string LastHired(const MemberRecord& member) {
+  if (TextOf(member.lastUsed) == "NEW") return "NEW";
+  return std::string(StampDate(member.lastUsed));
+}
+
+void AddMemberControls(Shop& shop, DialogModel& dialog) {
+  const MemberRecord& m = shop.members.current;
+  const RentalState& state = shop.rental;
+  const std::string_view birth = TextOf(m.dateOfBirth);
+  dialog.AddText(1208, "Transaction", Format("%d", shop.config.transactionNumber));
+  dialog.AddText(1209, "Rental number", Format("%d", shop.config.rentalsToday + 1));
+  dialog.AddText(1210, "Rental type", state.dayReturn ? "Day return" : "Normal");
+  dialog.AddField(kDays, "Days", state.dayReturn ? "" : Format("%d", shop.config.defaultRentalDays), kDaysChars,
+                  false);
+  dialog.AddText(1212, "Member", Format("%d", m.number));
+  dialog.AddText(1213, "Date of birth",
+                 !birth.empty() && birth[0] >= '0' && birth[0] <= '9' ? std::string(birth) : std::string());
+  dialog.AddText(1214, {},
+                 Format("%s %s %s", std::string(TextOf(m.title)).c_str(), std::string(TextOf(m.initial)).c_str(),
+                        std::string(TextOf(m.surname)).c_str()));
+  dialog.AddText(1215, {}, std::string(TextOf(m.road)));
+  dialog.AddText(1216, "Comment", std::string(TextOf(m.comment)));
+  dialog.AddText(1217, "Owed", Format("%.2f", static_cast<double>(m.owed)));
+  dialog.AddText(1218, "Last hired", LastHired(m));
+  dialog.AddText(1299, "Family 1", std::string(TextOf(m.family1)));
+  dialog.AddText(1400, "Family 2", std::string(TextOf(m.family2)));
+  dialog.AddText(1402, "Pin", std::string(TextOf(m.pin)));
+  dialog.AddText(1219, "Onhire", {});
+  dialog.AddField(kTotal, "Total", {}, kTotalChars, false);
+  for (int line = 0; line < kHirePlaces; ++line)
+    dialog.AddText(kFirstFilmLine + line, Format("%d", line + 1), {});
+}
+
+// The films the member already has, when a transaction is open: they fill the
+// first film lines, and the places after them take the new items.
+void ShowFilmsOnHire(Shop& shop, Ui& ui, DialogModel& dialog) {
+  MemberRecord& m = shop.members.current;
+  RentalState& state = shop.rental;
+  if (m.transactionOpen == 0) {
+    for (std::int32_t& film : m.onHireFilms) film = 0;
+    state.nextFreeSlot = 0;
+    return;
+  }
+  std::vector<std::int32_t> numbers;
+  for (std::int32_t film : m.onHireFilms)
+    if (film != 0) numbers.push_back(film);
+  state.itemsShownAtOpen = static_cast<int>(numbers.size());
+  state.previousTotal = m.transactionTotal;
+  state.nextFreeSlot = 0;
+  while (state.nextFreeSlot < kHirePlaces && m.onHireFilms[state.nextFreeSlot] != 0) ++state.nextFreeSlot;
+  dialog.SetText(1219, Format("%d item(s) for %.2f", state.itemsShownAtOpen, static_cast<double>(m.transactionTotal)));
+
+  // A film no longer in the index is shown by its number alone.
+  std::vector<std::int32_t> slots;
+  std::vector<std::size_t> lineOfSlot;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (const std::optional<std::int32_t> slot = FilmSlot(shop, numbers[i])) {
+      slots.push_back(*slot);
+      lineOfSlot.push_back(i);
+    }
+  }
+  const std::optional<std::vector<FilmRecord>> films = ReadFilms(shop, ui, slots);
+  if (!films) return;  // the lines stay empty
+  std::vector<std::string> titles(numbers.size());
+  for (std::size_t k = 0; k < films->size(); ++k) titles[lineOfSlot[k]] = std::string(TextOf((*films)[k].title));
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    ShowFilmLine(dialog, static_cast<int>(i), Format("%d, %s", numbers[i], titles[i].c_str()));
+}
+
+void CloseWith(Shop& shop, DialogModel& dialog, int id) {
+  shop.rental.totalFieldText = std::string(dialog.Text(kTotal).substr(0, kTotalChars));
+  dialog.Close(id);
+}
+
+}  // namespace
+
+void RequestRentalDialogClose(Shop& shop, DialogModel& dialog) { CloseWith(shop, dialog, DialogModel::kCancel); }
+
+void ShowFilmLine(DialogModel& dialog, int line, std::string_view text) {
+  if (line >= 0 && line < kHirePlaces) dialog.SetText(kFirstFilmLine + line, text);
+}
+
+bool OpenRentalDialog(Shop& shop, Ui& ui) {
+  DialogModel dialog;
+  dialog.resourceId = kResource;
+  dialog.caption = "RENTAL";
+  ShowMemberPicture(shop, dialog);
+  AddMemberControls(shop, dialog);
+  ShowFilmsOnHire(shop, ui, dialog);
+  if (!shop.rental.dayReturn) shop.rental.hireDays = shop.config.defaultRentalDays;
+  shop.members.current.transactionTotal = 0;
+
+  dialog.AddButton(kItem, "ITEM", false, [&shop](DialogModel& d, Ui& u) { EnterItem(shop, u, d); });
+  // Finish is the default button, so Enter finishes too.
+  dialog.AddButton(kFinish, "Finish", true, [&shop](DialogModel& d, Ui&) {
+    shop.rental.closeMode = CloseMode::Finished;
+    CloseWith(shop, d, kOk);
+  });
+  dialog.AddButton(kAmend, "Amend / Owe total", false, [&shop](DialogModel& d, Ui& u) { AmendTotal(shop, u, d); });
+  dialog.AddButton(DialogModel::kCancel, "Cancel", false,
+                   [&shop](DialogModel& d, Ui&) { CloseWith(shop, d, DialogModel::kCancel); });
+  return ui.RunDialog(dialog) == kOk;
+}
+
+}  // namespace ct

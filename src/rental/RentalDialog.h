@@ -1,0 +1,38 @@
+#pragma once
+// The RENTAL dialog (806): the member, the films already out, and the items of
+// this transaction as they are entered. Nothing is written to a file here; the
+// rental decides afterwards what the dialog's work comes to.
+
+#include <string_view>
+
+namespace ct {
+
+struct Shop;
+struct DialogModel;
+class Ui;
+
+namespace rental_dialog {
+constexpr int kResource = 806;
+constexpr int kDays = 1211;
+constexpr int kTotal = 1222;
+constexpr int kFirstFilmLine = 1820;  // ten lines, 1820 to 1829
+constexpr int kItem = 2402;
+constexpr int kAmend = 2403;
+constexpr int kFinish = 2417;
+constexpr int kOk = 1;
+constexpr int kTotalChars = 9;
+constexpr int kDaysChars = 9;
+}  // namespace rental_dialog
+
+// Runs the dialog for the current member. True when it ended with OK (Finish
+// or Enter); the rental reads shop.rental afterwards either way.
+bool OpenRentalDialog(Shop& shop, Ui& ui);
+
+// The close that item entry and the amendment ask for: the dialog ends with
+// Cancel, and the transaction's close mode says what it comes to.
+void RequestRentalDialogClose(Shop& shop, DialogModel& dialog);
+
+// Film line 0..9 of the dialog.
+void ShowFilmLine(DialogModel& dialog, int line, std::string_view text);
+
+}  // namespace ct

@@ -1,0 +1,69 @@
+// The NEW MEMBER form in the real window: letters become capitals while typing
+// (except in the fee), every field keeps its limit, and Enter presses OK.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/Clock.h"
+#include "core/FixedText.h"
+#include "members/MemberForm.h"
+#include "platform/qt/ModelDialog.h"
+#include "platform/qt/QtUi.h"
+#include "shell/Shop.h"
+
+using namespace ct;
+
+class MemberFormTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void typingCapitalsLimitsAndEnter() {
+    QTemporaryDir dir;
+    FixedClock clock(MakeReading(7, 3, 1998, 9, 5));
+    Shop shop(dir.path().toStdString(), clock);
+    qt::QtUi ui(nullptr);
+
+    QString formTitle, surnameShown, townShown, feeShown, numberShown, joinShown;
+    QTimer::singleShot(0, [&] {
+      auto* form = qobject_cast<qt::ModelDialog*>(QApplication::activeModalWidget());
+      if (!form) {
+        if (QWidget* other = QApplication::activeModalWidget()) other->close();
+        return;
+      }
+      formTitle = form->windowTitle();
+      auto field = [form](int id) { return qobject_cast<QLineEdit*>(form->control(id)); };
+      numberShown = field(1134)->text();
+      joinShown = field(1148)->text();
+      QTest::keyClicks(field(1137), "smith-o'brien and a much longer name");
+      field(1140)->selectAll();
+      QTest::keyClicks(field(1140), "kingston upon thames");
+      QTest::keyClicks(field(1145), QString(45, '4'));
+      field(1220)->selectAll();
+      QTest::keyClicks(field(1220), "5.00 cash");
+      surnameShown = field(1137)->text();
+      townShown = field(1140)->text();
+      feeShown = field(1220)->text();
+      QTest::keyClick(field(1220), Qt::Key_Return);
+    });
+    const MemberFormResult result = RunMemberForm(shop, ui, MemberFormMode::New);
+
+    QCOMPARE(formTitle, QString("NEW MEMBER"));
+    QCOMPARE(numberShown, QString("1"));
+    QCOMPARE(joinShown, QString("07/03/1998"));
+    QCOMPARE(surnameShown, QString("SMITH-O'BRIEN AND A MUCH LONG"));  // 29 characters
+    QCOMPARE(townShown, QString("KINGSTON UPON THAME"));               // 19 of the field's 29
+    QCOMPARE(feeShown, QString("5.00 cash"));                          // the fee keeps small letters
+    QVERIFY(result.choice == MemberFormChoice::Ok);
+    QCOMPARE(result.fee, std::string("5.00 cash"));
+    const MemberRecord& member = shop.members.current;
+    QCOMPARE(member.number, 1);
+    QCOMPARE(std::string(TextOf(member.surname)), std::string("SMITH-O'BRIEN AND A MUCH LONG"));
+    QCOMPARE(std::string(TextOf(member.creditCard)), std::string(39, '4'));
+    QCOMPARE(member.category, 1);
+  }
+};
+
+QTEST_MAIN(MemberFormTest)
+#include "MemberFormTest.moc"

@@ -1,0 +1,107 @@
+// Which picture files can be shown: the headers decide, for both front ends.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/BitmapFile.h"
+#include "support/TestShop.h"
+
+namespace ct {
+namespace {
+
+void Set16(std::string& b, std::size_t at, std::uint32_t v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+}
+void Set32(std::string& b, std::size_t at, std::uint32_t v) {
+  Set16(b, at, v & 0xFFFF);
+  Set16(b, at + 2, v >> 16);
+}
+
+// The same 4 x 3 picture with the old 12-byte header: 16-bit sides, no compression field.
+std::string OldHeaderBitmap() {
+  const std::string modern = SolidBitmapFile(4, 3, 0xFF0000);
+  std::string b = modern.substr(0, 14) + std::string(12, '\0') + modern.substr(54);
+  Set32(b, 2, static_cast<std::uint32_t>(b.size()));
+  Set32(b, 10, 26);
+  Set32(b, 14, 12);
+  Set16(b, 18, 4);
+  Set16(b, 20, 3);
+  Set16(b, 22, 1);
+  Set16(b, 24, 24);
+  return b;
+}
+
+TEST(BitmapFile, HeadersDecideWhetherAPictureCanBeShown) {
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> change;
+    BitmapCheck check;
+    int width, height;
+  } cases[] = {
+      {"as written", [](std::string&) {}, BitmapCheck::Readable, 4, 3},
+      {"rows stored top-down", [](std::string& b) { Set32(b, 22, static_cast<std::uint32_t>(-3)); },
+       BitmapCheck::Readable, 4, 3},
+      {"the old header", [](std::string& b) { b = OldHeaderBitmap(); }, BitmapCheck::Readable, 4, 3},
+      {"a file size field that is wrong", [](std::string& b) { Set32(b, 2, 0); }, BitmapCheck::Readable, 4, 3},
+      {"no magic", [](std::string& b) { b[1] = 'A'; }, BitmapCheck::NotABitmap, 0, 0},
+      {"the last row cut short", [](std::string& b) { b.pop_back(); }, BitmapCheck::NotABitmap, 0, 0},
+      {"headers only", [](std::string& b) { b.resize(54); }, BitmapCheck::NotABitmap, 0, 0},
+      {"a file header only", [](std::string& b) { b.resize(14); }, BitmapCheck::NotABitmap, 0, 0},
+      {"an empty file", [](std::string& b) { b.clear(); }, BitmapCheck::NotABitmap, 0, 0},
+      {"no width", [](std::string& b) { Set32(b, 18, 0); }, BitmapCheck::NotABitmap, 0, 0},
+      {"a side too long", [](std::string& b) { Set32(b, 22, kMaxBitmapSide + 1); }, BitmapCheck::NotABitmap, 0, 0},
+      {"an unknown header", [](std::string& b) { Set32(b, 14, 20); }, BitmapCheck::NotABitmap, 0, 0},
+      {"two planes", [](std::string& b) { Set16(b, 26, 2); }, BitmapCheck::NotABitmap, 0, 0},
+      {"7 bits a pixel", [](std::string& b) { Set16(b, 28, 7); }, BitmapCheck::NotABitmap, 0, 0},
+      {"an embedded JPEG", [](std::string& b) { Set32(b, 30, 4); }, BitmapCheck::NotABitmap, 0, 0},
+      {"run-length coding at 24 bits", [](std::string& b) { Set32(b, 30, 1); }, BitmapCheck::NotABitmap, 0, 0},
+      {"pixels inside the header", [](std::string& b) { Set32(b, 10, 40); }, BitmapCheck::NotABitmap, 0, 0},
+      {"pixels beyond the end", [](std::string& b) { Set32(b, 10, 1000); }, BitmapCheck::NotABitmap, 0, 0},
+      {"a palette the pixels overlap",
+       [](std::string& b) {
+         Set16(b, 28, 8);  // 256 colours of 4 bytes would end at byte 1078
+         b.resize(2000, '\0');
+       },
+       BitmapCheck::NotABitmap, 0, 0},
+      {"more colours than 8 bits hold",
+       [](std::string& b) {
+         Set16(b, 28, 8);
+         Set32(b, 46, 257);
+       },
+       BitmapCheck::NotABitmap, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = SolidBitmapFile(4, 3, 0x336699);
+    c.change(bytes);
+    const BitmapProbe probe = ProbeBitmapBytes(bytes);
+    EXPECT_EQ(probe.check, c.check) << c.what;
+    EXPECT_EQ(probe.width, c.width) << c.what;
+    EXPECT_EQ(probe.height, c.height) << c.what;
+  }
+}
+
+TEST(BitmapFile, AFileIsProbedFromTheDisk) {
+  test::TempDir dir;
+  EXPECT_EQ(ProbeBitmapFile(dir.path() / "m12.bmp").check, BitmapCheck::NotOpened);
+  std::ofstream(dir.path() / "m12.bmp", std::ios::binary) << SolidBitmapFile(128, 96, 0);
+  const BitmapProbe probe = ProbeBitmapFile(dir.path() / "m12.bmp");
+  EXPECT_EQ(probe.check, BitmapCheck::Readable);
+  EXPECT_EQ(probe.width, 128);
+  EXPECT_EQ(probe.height, 96);
+}
+
+TEST(BitmapFile, RowsArePaddedToWholeWords) {
+  // 5 pixels of 3 bytes make 15, padded to 16; the header is 54 bytes.
+  const std::string bytes = SolidBitmapFile(5, 2, 0x010203);
+  ASSERT_EQ(bytes.size(), 54u + 2 * 16);
+  EXPECT_EQ(bytes.substr(54, 3), std::string("\x03\x02\x01", 3));  // blue, green, red
+  EXPECT_EQ(static_cast<unsigned char>(bytes[2]) | static_cast<unsigned char>(bytes[3]) << 8, 86);
+}
+
+}  // namespace
+}  // namespace ct
