@@ -6,7 +6,7 @@
 #include "core/FixedText.h"
 #include "data/RecordDialogs.h"
 #include "members/MemberPicture.h"
-#include "rental/StampShown.h"
+#include "data/StampShown.h"
 #include "shell/Shop.h"
 
 namespace ct {

@@ -122,6 +122,12 @@ void DialogModel::SetChecked(int id, bool checked) {
   target->checked = checked;
 }
 
+std::optional<int> DialogModel::CheckedRadio(int group) const {
+  for (const auto& c : controls)
+    if (c.kind == ControlKind::Radio && c.group == group && c.checked) return c.id;
+  return std::nullopt;
+}
+
 std::string DialogModel::Typed(const DialogControl& field, std::string_view typed) {
   std::string text = field.capitals ? Capitals(typed) : std::string(typed);
   if (field.maxChars > 0 && text.size() > static_cast<std::size_t>(field.maxChars))

@@ -4,6 +4,7 @@
 // reads the fields back. Button handlers let a dialog work while it stays open.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <deque>
@@ -83,6 +84,8 @@ struct DialogModel {
   void SetText(int id, std::string_view text);
   bool Checked(int id) const;
   void SetChecked(int id, bool checked);  // a radio button clears the others of its group
+  // The id of the chosen radio button of a group, if any is chosen.
+  std::optional<int> CheckedRadio(int group) const;
 
   // What typing into the field does: capitals where it makes them, cut to its limit.
   static std::string Typed(const DialogControl& field, std::string_view typed);

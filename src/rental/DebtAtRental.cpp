@@ -10,7 +10,7 @@
 #include "lists/FilmReads.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
-#include "rental/StampShown.h"
+#include "data/StampShown.h"
 #include "shell/Prompts.h"
 #include "shell/Shop.h"
 
@@ -56,12 +56,6 @@ void BuildDialog(Shop& shop, Ui& ui, DialogModel& dialog) {
   dialog.AddButton(DialogModel::kCancel, "Cancel");
 }
 
-std::optional<int> ChosenRadio(const DialogModel& dialog) {
-  for (int id = kTotalPaid; id <= kTotalWrittenOff; ++id)
-    if (dialog.Checked(id)) return id;
-  return std::nullopt;
-}
-
 // A negative amount ends the rental, as Cancel does.
 std::optional<float> AmountPaid(Ui& ui) {
   const std::optional<std::string> answer = PromptDialog(ui, "Enter amount to be paid:", "");
@@ -77,7 +71,7 @@ bool SettleDebtAtRental(Shop& shop, Ui& ui) {
   DialogModel dialog;
   BuildDialog(shop, ui, dialog);
   if (ui.RunDialog(dialog) != 1) return false;
-  const std::optional<int> choice = ChosenRadio(dialog);
+  const std::optional<int> choice = dialog.CheckedRadio(1);
   if (!choice) return false;
 
   MemberRecord& member = shop.members.current;

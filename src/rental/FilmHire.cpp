@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/RecentItems.h"
 #include "rental/Charges.h"
 
 namespace ct {
@@ -25,12 +26,8 @@ void RecordFilmHire(FilmRecord& film, ConfigBlock& config, const MemberRecord& m
   std::memcpy(film.lastHireDate, member.onHireOut[place], sizeof film.lastHireDate);
   film.onHireTo = member.number;
   std::memcpy(film.returnDate, member.onHireDue[place], sizeof film.returnDate);
-  film.lastHiredBy[0] = film.lastHiredBy[1];
-  film.lastHiredBy[1] = film.lastHiredBy[2];
-  film.lastHiredBy[2] = member.number;
-
-  std::memmove(config.recentRentals, config.recentRentals + 1, sizeof config.recentRentals - sizeof config.recentRentals[0]);
-  config.recentRentals[ConfigBlock::kRecentItems - 1] = film.number;
+  PushNewest(film.lastHiredBy, member.number);
+  PushNewest(config.recentRentals, film.number);
 
   ++config.rentalsToday;
   Count(config.bandRentalsToday, config.bandRentalsMonth, 0);

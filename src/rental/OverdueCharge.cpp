@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "rental/Charges.h"
+
 namespace ct {
 
 float OverdueCharge(const ConfigBlock& config, const FilmRecord& film, int days) {
-  const std::int32_t band = film.chargeBand;
-  if (band < 1 || band > ConfigBlock::kBands) return 0;
   // Wide enough for any price a damaged block may hold.
-  const std::int64_t pence = static_cast<std::int64_t>(config.bandPrices[band - 1]) * days;
+  const std::int64_t pence = static_cast<std::int64_t>(BandPrice(config, film.chargeBand)) * days;
   return static_cast<float>(pence) / 100.0f;
 }
 

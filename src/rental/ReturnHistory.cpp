@@ -5,18 +5,9 @@
 #include <iterator>
 
 #include "core/FixedText.h"
+#include "data/RecentItems.h"
 
 namespace ct {
-namespace {
-
-// Every entry moves one place towards the oldest end, which loses its entry.
-template <std::size_t N>
-void PushNewest(std::int32_t (&oldestFirst)[N], std::int32_t newest) {
-  std::move(std::begin(oldestFirst) + 1, std::end(oldestFirst), std::begin(oldestFirst));
-  oldestFirst[N - 1] = newest;
-}
-
-}  // namespace
 
 void FreeFilm(FilmRecord& film) {
   film.onHireTo = 0;

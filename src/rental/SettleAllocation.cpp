@@ -36,9 +36,7 @@ std::optional<int> ChooseAllocation(Ui& ui) {
   dialog.AddButton(1, "OK", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
   if (ui.RunDialog(dialog) != 1) return std::nullopt;
-  for (int id = kWrittenOff; id <= kZeroPaidSpecificOwed; ++id)
-    if (dialog.Checked(id)) return id;
-  return std::nullopt;
+  return dialog.CheckedRadio(1);
 }
 
 // Asked again until the amount is neither above the limit nor negative.

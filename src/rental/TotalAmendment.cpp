@@ -34,9 +34,7 @@ std::optional<int> AskChoice(Ui& ui) {
   dialog.AddButton(1, "OK", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
   if (ui.RunDialog(dialog) != 1) return std::nullopt;
-  for (int id = kNewTotal; id <= kAmendedTotalOwed; ++id)
-    if (dialog.Checked(id)) return id;
-  return std::nullopt;
+  return dialog.CheckedRadio(1);
 }
 
 std::optional<float> AmountPaid(Ui& ui) { return AskAmountNotNegative(ui, "Amount to be paid:"); }
