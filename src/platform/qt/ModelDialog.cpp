@@ -1,5 +1,7 @@
 #include "platform/qt/ModelDialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -168,7 +170,15 @@ void ModelDialog::ShowModel() {
         if (FromQt(field->text()) != c.text) field->setText(ToQt(c.text));
         break;
       }
-      case ControlKind::Text: static_cast<QLabel*>(widget)->setText(ToQt(c.text)); break;
+      case ControlKind::Text: {
+        auto* text = static_cast<QLabel*>(widget);
+        text->setText(ToQt(c.text));
+        // Wide enough for what it shows, so no read-only value is cut off.
+        if (!model_.centred)
+          text->setMinimumWidth(std::max(fontMetrics().averageCharWidth() * 12,
+                                         text->fontMetrics().horizontalAdvance(text->text()) + 10));
+        break;
+      }
       case ControlKind::MultiLine: {
         auto* edit = static_cast<QPlainTextEdit*>(widget);
         if (FromQt(edit->toPlainText()) != c.text) edit->setPlainText(ToQt(c.text));
