@@ -1,11 +1,18 @@
 #include "data/ConfigReset.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/FixedText.h"
 
 namespace ct {
+
+std::string ResetPassword() {
+  const char* setting = std::getenv("CINETROVE_RESET_PASSWORD");
+  if (setting && std::strlen(setting) >= 4) return std::string(setting, 4);
+  return kDefaultResetPassword;
+}
 
 void ApplyFileResetValues(ConfigBlock& block, const ClockReading& now) {
   constexpr std::size_t kClearedFrom = offsetof(ConfigBlock, switchOffTime);
@@ -25,7 +32,7 @@ void ApplyFileResetValues(ConfigBlock& block, const ClockReading& now) {
   block.newSearches = 1;
   block.transactionNumber = 1;
   block.returnAll = 2;
-  std::memcpy(block.password, kResetPassword, sizeof block.password);
+  std::memcpy(block.password, ResetPassword().data(), sizeof block.password);
 }
 
 }  // namespace ct

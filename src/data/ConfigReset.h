@@ -3,6 +3,7 @@
 // A brand-new shop starts from the same values.
 
 #include <cstdint>
+#include <string>
 
 #include "core/Clock.h"
 #include "data/ConfigBlock.h"
@@ -14,8 +15,11 @@ inline constexpr char kResetCategoryCodes[ConfigBlock::kCategories][4] = {"ADU",
                                                                           "MUS", "SCI", "SPO", "THR"};
 // Pence, band 1 first; band 9 is the day-return price.
 inline constexpr std::int32_t kResetBandPrices[ConfigBlock::kBands] = {150, 200, 125, 100, 150, 200, 150, 200, 99};
-// Four characters, stored without a terminator.
-inline constexpr char kResetPassword[] = "CINE";
+// The password a reset shop starts with: the first four characters of the
+// setting CINETROVE_RESET_PASSWORD, or "CINE" when it is not set (or shorter).
+// Stored without a terminator.
+inline constexpr char kDefaultResetPassword[] = "CINE";
+std::string ResetPassword();
 
 // Clears the counters (bytes 248 to 887) and sets the reset values, with
 // `now` as today and as the switch-off time. The recent rentals and returns,

@@ -216,7 +216,7 @@ TEST_F(DemoShopTest, ConfigurationHoldsTheResetSettingsAndTheDaysTrading) {
   EXPECT_EQ(TextOf(c.returnDeadline), "18:10");
   EXPECT_EQ(std::string_view(c.categoryCodes[0], 27), "ADUCOMDRAEDUHORMUSSCISPOTHR");
   for (int b = 0; b < ConfigBlock::kBands; ++b) EXPECT_EQ(+c.bandPrices[b], kResetBandPrices[b]);
-  EXPECT_EQ(std::string_view(c.password, 4), std::string_view(kResetPassword, 4));
+  EXPECT_EQ(std::string_view(c.password, 4), std::string_view(ResetPassword()));
   EXPECT_EQ(+c.lastRunDay, 7);
   EXPECT_EQ(+c.defaultRentalDays, 1);
   EXPECT_EQ(+c.newSearches, 1);
