@@ -132,8 +132,11 @@ void AddLoadedRecord(RecordIndex& index, SortKeys& keys, std::int32_t number, st
 }
 
 void SortIndex(RecordIndex& index) {
-  std::stable_sort(index.pairs.begin(), index.pairs.end(),
-                   [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; });
+  // A file whose numbers already run in slot order needs no sort, and the
+  // merge sort would still cost n log n and a buffer as large as the index.
+  const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
+  if (std::is_sorted(index.pairs.begin(), index.pairs.end(), byNumber)) return;
+  std::stable_sort(index.pairs.begin(), index.pairs.end(), byNumber);
 }
 
 }  // namespace ct

@@ -1,14 +1,57 @@
 #include "data/RecordIo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace ct {
 
-RecordReader::RecordReader(const std::filesystem::path& file) : in_(file, std::ios::binary) {}
+namespace {
+
+constexpr std::size_t kReadAhead = 64 * 1024;
+
+// The whole of size bytes, unless the file ends or fails first.
+std::size_t ReadFully(int fd, std::int64_t offset, unsigned char* out, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+}  // namespace
+
+RecordReader::RecordReader(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+RecordReader::~RecordReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
-  in_.clear();
-  in_.seekg(offset);
-  in_.read(static_cast<char*>(out), static_cast<std::streamsize>(size));
-  return in_ && static_cast<std::size_t>(in_.gcount()) == size;
+  if (fd_ < 0 || offset < 0) return false;
+  auto* bytes = static_cast<unsigned char*>(out);
+  const bool inAhead = offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
+                                                     aheadStart_ + static_cast<std::int64_t>(aheadSize_);
+  if (!inAhead && offset == lastEnd_ && size < kReadAhead) {
+    ahead_.resize(kReadAhead);
+    aheadStart_ = offset;
+    aheadSize_ = ReadFully(fd_, offset, ahead_.data(), kReadAhead);
+  }
+  bool whole;
+  if (offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
+                                   aheadStart_ + static_cast<std::int64_t>(aheadSize_)) {
+    std::memcpy(bytes, ahead_.data() + (offset - aheadStart_), size);
+    whole = true;
+  } else {
+    whole = ReadFully(fd_, offset, bytes, size) == size;
+  }
+  lastEnd_ = offset + static_cast<std::int64_t>(size);
+  return whole;
 }
 
 IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size) {
@@ -18,15 +61,19 @@ IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, voi
 }
 
 IoResult WriteBytesAt(const std::filesystem::path& file, std::int64_t offset, const void* in, std::size_t size) {
-  // Opening for reading and writing neither creates nor truncates the file.
-  std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (!io.is_open()) return IoResult::NotOpened;
-  io.seekp(offset);
-  io.write(static_cast<const char*>(in), static_cast<std::streamsize>(size));
-  io.flush();
-  const bool written = static_cast<bool>(io);
-  io.close();
-  return written && io ? IoResult::Done : IoResult::Failed;
+  // Opening for writing without O_CREAT neither creates nor truncates the file.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return IoResult::NotOpened;
+  const auto* bytes = static_cast<const unsigned char*>(in);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  const bool closed = ::close(fd) == 0;
+  return done == size && closed ? IoResult::Done : IoResult::Failed;
 }
 
 }  // namespace ct

@@ -6,23 +6,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <type_traits>
+#include <vector>
 
 namespace ct {
 
 enum class IoResult { Done, NotOpened, Failed };
 
 // A file opened for reading, for the scans that read several records in turn.
+// A plain descriptor: a stream's buffer and locale cost more to set up than the
+// read of one record, and a stream refills its whole buffer after every seek.
 class RecordReader {
  public:
   explicit RecordReader(const std::filesystem::path& file);
-  bool IsOpen() const { return in_.is_open(); }
+  ~RecordReader();
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
+  bool IsOpen() const { return fd_ >= 0; }
   // Reads exactly size bytes from the offset; false on any shortfall.
   bool ReadAt(std::int64_t offset, void* out, std::size_t size);
 
  private:
-  std::ifstream in_;
+  int fd_ = -1;
+  // Reads that follow on from the last one (a walk in slot order) are served
+  // from one larger read ahead; a read elsewhere reads just what it asks for.
+  std::vector<unsigned char> ahead_;
+  std::int64_t aheadStart_ = 0;
+  std::size_t aheadSize_ = 0;
+  std::int64_t lastEnd_ = -1;
 };
 
 IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size);

@@ -1,5 +1,6 @@
 #include "data/StartUpCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <new>
 #include <system_error>
@@ -23,7 +24,10 @@ namespace {
 void Fatal(Ui& ui, std::string_view text) { ui.Message(text, "Fatal error", MessageButtons::Ok); }
 
 // Records are read in batches: one pass over the file, not one call per record.
-constexpr std::size_t kBatchRecords = 4096;
+// A batch small enough to stay in the cache and to be reused from the heap: a
+// batch of megabytes is fresh memory at every start, and faulting its pages in
+// cost more than reading the file.
+constexpr std::size_t kBatchBytes = 128 * 1024;
 
 template <class Record>
 bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
@@ -49,8 +53,12 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     RecordIndex index;
     SortKeys keys;
     ResetIndex(index, count);
-    if constexpr (Kind::kHasKeys) keys.reserve(static_cast<std::size_t>(count) + 100);
-    std::vector<Record> batch(kBatchRecords);
+    if constexpr (Kind::kHasKeys) {
+      // Sized once: growing the keys record by record cost a call per record.
+      keys.reserve(static_cast<std::size_t>(count) + 100);
+      keys.resize(static_cast<std::size_t>(count));
+    }
+    std::vector<Record> batch(std::max<std::size_t>(1, kBatchBytes / sizeof(Record)));
     std::int32_t slot = 0;
     while (slot < count) {
       in.read(reinterpret_cast<char*>(batch.data()), static_cast<std::streamsize>(batch.size() * sizeof(Record)));

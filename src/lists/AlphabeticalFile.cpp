@@ -88,10 +88,24 @@ bool NameAfter(const AlphaEntry& a, const AlphaEntry& b) {
 
 // The exchange sort that fixes the order of equal names: it starts from slot
 // order and only ever swaps an entry with a later one whose name is smaller.
+// Its n² steps compare ranks (equal names, equal ranks; found by one n log n
+// sort) rather than texts, which made a large bucket cost seconds.
 void ExchangeSort(std::vector<const AlphaEntry*>& order) {
-  for (std::size_t i = 0; i + 1 < order.size(); ++i)
-    for (std::size_t j = i + 1; j < order.size(); ++j)
-      if (NameAfter(*order[i], *order[j])) std::swap(order[i], order[j]);
+  const std::size_t n = order.size();
+  std::vector<std::uint32_t> byName(n);
+  for (std::size_t i = 0; i < n; ++i) byName[i] = static_cast<std::uint32_t>(i);
+  std::sort(byName.begin(), byName.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return NameAfter(*order[b], *order[a]); });
+  std::vector<std::pair<std::uint32_t, const AlphaEntry*>> ranked(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t i = byName[k];
+    const bool sameAsBefore = k > 0 && !NameAfter(*order[i], *order[byName[k - 1]]);
+    ranked[i] = {sameAsBefore ? ranked[byName[k - 1]].first : static_cast<std::uint32_t>(k), order[i]};
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (ranked[i].first > ranked[j].first) std::swap(ranked[i], ranked[j]);
+  for (std::size_t i = 0; i < n; ++i) order[i] = ranked[i].second;
 }
 
 template <class Record>

@@ -1,0 +1,60 @@
+#pragma once
+// The clerk at the counter, for the benchmarks: answers prompts from a queue,
+// presses dialog buttons from a queue, ticks every box of the RETURN dialog,
+// takes the first page of a list and accepts every message.
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/Ui.h"
+
+namespace ct::bench {
+
+class CounterUi final : public Ui {
+ public:
+  std::deque<std::string> answers;  // an empty queue cancels the prompt
+  std::deque<int> presses;          // an empty queue leaves the dialog with Cancel
+  int messages = 0;
+  int pages = 0;
+
+  std::optional<std::string> Prompt(std::string_view, std::string_view) override {
+    if (answers.empty()) return std::nullopt;
+    std::string answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+  }
+  Reply Message(std::string_view, std::string_view, MessageButtons buttons, MessageIcon) override {
+    ++messages;
+    return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? Reply::Ok : Reply::Yes;
+  }
+  int RunDialog(DialogModel& dialog) override {
+    constexpr int kReturnDialog = 809, kFirstReturnBox = 4000, kReturnBoxes = 10;
+    if (dialog.resourceId == kReturnDialog)
+      for (int id = kFirstReturnBox; id < kFirstReturnBox + kReturnBoxes; ++id)
+        if (DialogControl* box = dialog.Find(id)) box->checked = true;
+    dialog.closedWith = 0;
+    while (dialog.IsOpen() && !presses.empty()) {
+      const int id = presses.front();
+      presses.pop_front();
+      dialog.Press(id, *this);
+    }
+    return dialog.IsOpen() ? DialogModel::kCancel : dialog.closedWith;
+  }
+  ListReply ShowListPage(const ListPage&) override {
+    ++pages;
+    return ListReply::Cancel;
+  }
+  std::optional<int> Select(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }
+  void Notice(bool) override {}
+  void ShowGraph(const GraphView&) override {}
+  std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
+  void PrinterSetup() override {}
+  bool ClipboardHasPicture() override { return false; }
+  bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
+  bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
+  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
+  void ShowHelp(std::string_view) override {}
+};
+
+}  // namespace ct::bench
