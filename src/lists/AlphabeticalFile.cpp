@@ -14,6 +14,7 @@
 #include "data/RecordIo.h"
 #include "data/RecordKinds.h"
 #include "lists/AlphaEntry.h"
+#include "lists/ExchangeSort.h"
 #include "platform/Ui.h"
 #include "shell/Prompts.h"
 #include "shell/Shop.h"
@@ -86,11 +87,10 @@ bool NameAfter(const AlphaEntry& a, const AlphaEntry& b) {
   });
 }
 
-// The exchange sort that fixes the order of equal names: it starts from slot
-// order and only ever swaps an entry with a later one whose name is smaller.
-// Its n² steps compare ranks (equal names, equal ranks; found by one n log n
-// sort) rather than texts, which made a large bucket cost seconds.
-void ExchangeSort(std::vector<const AlphaEntry*>& order) {
+// Orders a bucket by name. Equal names get equal ranks (from one n log n
+// sort), and the ranks go through the exchange sort that decides the order of
+// equal names.
+void OrderByName(std::vector<const AlphaEntry*>& order) {
   const std::size_t n = order.size();
   std::vector<std::uint32_t> byName(n);
   for (std::size_t i = 0; i < n; ++i) byName[i] = static_cast<std::uint32_t>(i);
@@ -102,9 +102,7 @@ void ExchangeSort(std::vector<const AlphaEntry*>& order) {
     const bool sameAsBefore = k > 0 && !NameAfter(*order[i], *order[byName[k - 1]]);
     ranked[i] = {sameAsBefore ? ranked[byName[k - 1]].first : static_cast<std::uint32_t>(k), order[i]};
   }
-  for (std::size_t i = 0; i + 1 < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j)
-      if (ranked[i].first > ranked[j].first) std::swap(ranked[i], ranked[j]);
+  ExchangeSort(ranked);
   for (std::size_t i = 0; i < n; ++i) order[i] = ranked[i].second;
 }
 
@@ -170,22 +168,45 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
     return false;
   }
 
-  for (std::size_t bucket = 0; bucket < BucketCounts::kBuckets; ++bucket) {
-    if (counts.Count(bucket) == 0) continue;
-    entries.clear();
+  // Consecutive buckets are collected together, as many as fit the room of
+  // the largest one, so the slot keys are walked once per group rather than
+  // once per bucket. Within a bucket the entries keep slot order.
+  std::size_t bucket = 0;
+  while (bucket < BucketCounts::kBuckets) {
+    if (counts.Count(bucket) == 0) {
+      ++bucket;
+      continue;
+    }
+    const std::size_t first = bucket;
+    std::array<std::size_t, BucketCounts::kBuckets + 1> start{};
+    std::size_t total = 0;
+    while (bucket < BucketCounts::kBuckets &&
+           (bucket == first || total + static_cast<std::size_t>(counts.Count(bucket)) <= entries.capacity())) {
+      start[bucket] = total;
+      total += static_cast<std::size_t>(counts.Count(bucket));
+      ++bucket;
+    }
+    const std::size_t last = bucket;  // one past the group
+    entries.resize(total);
+    std::array<std::size_t, BucketCounts::kBuckets + 1> next = start;
     for (std::size_t slot = 0; slot < slots; ++slot) {
-      if (counts.BucketOf(records.keys[slot]) != bucket) continue;
+      const std::optional<std::size_t> of = counts.BucketOf(records.keys[slot]);
+      if (!of || *of < first || *of >= last) continue;
       Record record;
       if (!ReadRecordAt(reader, static_cast<std::int32_t>(slot), record)) {
         ui.Message(RecordKind<Record>::kReadFailed, "Problem");
         return false;
       }
-      entries.push_back(AlphaEntryOf(record));
+      entries[next[*of]++] = AlphaEntryOf(record);
     }
-    order.clear();
-    for (const AlphaEntry& entry : entries) order.push_back(&entry);
-    ExchangeSort(order);
-    for (const AlphaEntry* entry : order) out.write(reinterpret_cast<const char*>(entry), sizeof *entry);
+    for (std::size_t b = first; b < last; ++b) {
+      if (counts.Count(b) == 0) continue;
+      order.clear();
+      for (std::size_t i = start[b]; i < start[b] + static_cast<std::size_t>(counts.Count(b)); ++i)
+        order.push_back(&entries[i]);
+      OrderByName(order);
+      for (const AlphaEntry* entry : order) out.write(reinterpret_cast<const char*>(entry), sizeof *entry);
+    }
     if (!out) break;
   }
   out.close();
