@@ -1,6 +1,8 @@
 #include "data/RecordIo.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,15 +28,28 @@ std::size_t ReadFully(int fd, std::int64_t offset, unsigned char* out, std::size
 
 }  // namespace
 
-RecordReader::RecordReader(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+RecordReader::RecordReader(const std::filesystem::path& file, Access access)
+    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+  struct stat status {};
+  if (access != Access::MappedScan || fd_ < 0 || ::fstat(fd_, &status) != 0 || status.st_size <= 0) return;
+  void* map = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd_, 0);
+  if (map == MAP_FAILED) return;  // positioned reads serve then
+  mapped_ = static_cast<const unsigned char*>(map);
+  mappedSize_ = static_cast<std::size_t>(status.st_size);
+}
 
 RecordReader::~RecordReader() {
+  if (mapped_) ::munmap(const_cast<unsigned char*>(mapped_), mappedSize_);
   if (fd_ >= 0) ::close(fd_);
 }
 
 bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
   if (fd_ < 0 || offset < 0) return false;
   auto* bytes = static_cast<unsigned char*>(out);
+  if (mapped_ && static_cast<std::uint64_t>(offset) + size <= mappedSize_) {
+    std::memcpy(bytes, mapped_ + offset, size);
+    return true;
+  }
   const bool inAhead = offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
                                                      aheadStart_ + static_cast<std::int64_t>(aheadSize_);
   if (!inAhead && offset == lastEnd_ && size < kReadAhead) {

@@ -18,7 +18,11 @@ enum class IoResult { Done, NotOpened, Failed };
 // read of one record, and a stream refills its whole buffer after every seek.
 class RecordReader {
  public:
-  explicit RecordReader(const std::filesystem::path& file);
+  // A scan that jumps ahead through the file (the alphabetical build) maps it
+  // instead, so each record costs a copy rather than a system call. The
+  // program never shortens a record file, which a mapping could not survive.
+  enum class Access { Positioned, MappedScan };
+  explicit RecordReader(const std::filesystem::path& file, Access access = Access::Positioned);
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
@@ -34,6 +38,8 @@ class RecordReader {
   std::int64_t aheadStart_ = 0;
   std::size_t aheadSize_ = 0;
   std::int64_t lastEnd_ = -1;
+  const unsigned char* mapped_ = nullptr;
+  std::size_t mappedSize_ = 0;
 };
 
 IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size);

@@ -157,7 +157,7 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
     return false;
   }
 
-  RecordReader reader(shop.File(RecordKind<Record>::kFileName));
+  RecordReader reader(shop.File(RecordKind<Record>::kFileName), RecordReader::Access::MappedScan);
   if (!reader.IsOpen()) {
     ui.Message(RecordKind<Record>::kNotPresent, "Fatal error");
     return false;
