@@ -34,6 +34,7 @@ RecordReader::RecordReader(const std::filesystem::path& file, Access access)
   if (access != Access::MappedScan || fd_ < 0 || ::fstat(fd_, &status) != 0 || status.st_size <= 0) return;
   void* map = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd_, 0);
   if (map == MAP_FAILED) return;  // positioned reads serve then
+  ::madvise(map, static_cast<std::size_t>(status.st_size), MADV_WILLNEED);
   mapped_ = static_cast<const unsigned char*>(map);
   mappedSize_ = static_cast<std::size_t>(status.st_size);
 }

@@ -27,6 +27,9 @@ class RecordReader {
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
   bool IsOpen() const { return fd_ >= 0; }
+  // The mapped bytes of a MappedScan reader, or none when it reads by position.
+  const unsigned char* Mapped() const { return mapped_; }
+  std::size_t MappedSize() const { return mappedSize_; }
   // Reads exactly size bytes from the offset; false on any shortfall.
   bool ReadAt(std::int64_t offset, void* out, std::size_t size);
 

@@ -1,6 +1,8 @@
 #include "data/StartUpCheck.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <new>
 #include <system_error>
@@ -11,6 +13,7 @@
 #include "data/ConfigFile.h"
 #include "data/DayChange.h"
 #include "data/OperationsLog.h"
+#include "data/RecordIo.h"
 #include "data/RecordKinds.h"
 #include "platform/Ui.h"
 #include "rental/Calendar.h"
@@ -28,6 +31,19 @@ void Fatal(Ui& ui, std::string_view text) { ui.Message(text, "Fatal error", Mess
 // batch of megabytes is fresh memory at every start, and faulting its pages in
 // cost more than reading the file.
 constexpr std::size_t kBatchBytes = 128 * 1024;
+
+// The two sort-key characters of a record lying at `at` (none for stock).
+template <class Record>
+SortKey KeyAt(const unsigned char* at) {
+  if constexpr (RecordKind<Record>::kHasKeys) {
+    static const Record layout{};
+    const std::size_t name = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&RecordKind<Record>::Name(layout)) -
+                                                      reinterpret_cast<const unsigned char*>(&layout));
+    return {static_cast<char>(at[name]), static_cast<char>(at[name + 1])};
+  } else {
+    return {};
+  }
+}
 
 template <class Record>
 bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
@@ -58,22 +74,33 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
       keys.reserve(static_cast<std::size_t>(count) + 100);
       keys.resize(static_cast<std::size_t>(count));
     }
-    std::vector<Record> batch(std::max<std::size_t>(1, kBatchBytes / sizeof(Record)));
-    std::int32_t slot = 0;
-    while (slot < count) {
-      in.read(reinterpret_cast<char*>(batch.data()), static_cast<std::streamsize>(batch.size() * sizeof(Record)));
-      const auto got = static_cast<std::size_t>(in.gcount()) / sizeof(Record);
-      if (got == 0) break;
-      for (std::size_t i = 0; i < got && slot < count; ++i, ++slot) {
-        const Record& record = batch[i];
-        std::int32_t number = record.number;
-        if constexpr (Kind::kHasKeys) {
-          // A number below 1 marks a deleted record, whatever the file holds there.
-          if (number < 1) number = -1;
-          AddLoadedRecord(index, keys, number, slot, SortKeyOf(Kind::Name(record)));
-        } else {
-          AddLoadedRecord(index, number, slot);
-        }
+    // Only the number and the two key characters of each record are wanted.
+    auto add = [&](std::int32_t slot, std::int32_t number, SortKey key) {
+      if constexpr (Kind::kHasKeys) {
+        // A number below 1 marks a deleted record, whatever the file holds there.
+        AddLoadedRecord(index, keys, number < 1 ? -1 : number, slot, key);
+      } else {
+        AddLoadedRecord(index, number, slot);
+      }
+    };
+    RecordReader mapped(shop.File(name), RecordReader::Access::MappedScan);
+    if (mapped.Mapped() && mapped.MappedSize() == size) {
+      // Read in place: no copy of the file's bytes at all.
+      for (std::int32_t slot = 0; slot < count; ++slot) {
+        const unsigned char* at = mapped.Mapped() + static_cast<std::size_t>(slot) * sizeof(Record);
+        std::int32_t number;
+        std::memcpy(&number, at + offsetof(Record, number), sizeof number);
+        add(slot, number, KeyAt<Record>(at));
+      }
+    } else {
+      std::vector<Record> batch(std::max<std::size_t>(1, kBatchBytes / sizeof(Record)));
+      std::int32_t slot = 0;
+      while (slot < count) {
+        in.read(reinterpret_cast<char*>(batch.data()), static_cast<std::streamsize>(batch.size() * sizeof(Record)));
+        const auto got = static_cast<std::size_t>(in.gcount()) / sizeof(Record);
+        if (got == 0) break;
+        for (std::size_t i = 0; i < got && slot < count; ++i, ++slot)
+          add(slot, batch[i].number, KeyAt<Record>(reinterpret_cast<const unsigned char*>(&batch[i])));
       }
     }
     SortIndex(index);
