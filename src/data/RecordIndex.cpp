@@ -120,17 +120,6 @@ void ResetIndex(RecordIndex& index, std::int32_t recordCount) {
   index.onSystemCount = 0;
 }
 
-void AddLoadedRecord(RecordIndex& index, std::int32_t number, std::int32_t slot) {
-  index.pairs.push_back({number, slot});
-  ++(IsLiveNumber(number) ? index.onSystemCount : index.deletedCount);
-}
-
-void AddLoadedRecord(RecordIndex& index, SortKeys& keys, std::int32_t number, std::int32_t slot, SortKey key) {
-  AddLoadedRecord(index, number, slot);
-  if (keys.size() <= static_cast<std::size_t>(slot)) keys.resize(static_cast<std::size_t>(slot) + 1);
-  keys[static_cast<std::size_t>(slot)] = key;
-}
-
 void SortIndex(RecordIndex& index) {
   // A file whose numbers already run in slot order needs no sort, and the
   // merge sort would still cost n log n and a buffer as large as the index.

@@ -67,8 +67,16 @@ bool DeleteEntry(RecordIndex& index, SortKeys& keys, std::int32_t number, std::i
 // Building an index from a file, in slot order, then sorting it once. These
 // allocate as they go and may throw std::bad_alloc.
 void ResetIndex(RecordIndex& index, std::int32_t recordCount);
-void AddLoadedRecord(RecordIndex& index, std::int32_t number, std::int32_t slot);
-void AddLoadedRecord(RecordIndex& index, SortKeys& keys, std::int32_t number, std::int32_t slot, SortKey key);
+// Inline: the start-up calls them once per record of every file.
+inline void AddLoadedRecord(RecordIndex& index, std::int32_t number, std::int32_t slot) {
+  index.pairs.push_back({number, slot});
+  ++(IsLiveNumber(number) ? index.onSystemCount : index.deletedCount);
+}
+inline void AddLoadedRecord(RecordIndex& index, SortKeys& keys, std::int32_t number, std::int32_t slot, SortKey key) {
+  AddLoadedRecord(index, number, slot);
+  if (keys.size() <= static_cast<std::size_t>(slot)) keys.resize(static_cast<std::size_t>(slot) + 1);
+  keys[static_cast<std::size_t>(slot)] = key;
+}
 // Stable, so pairs of equal number keep their slot order: the deleted pairs are
 // then re-used in file order.
 void SortIndex(RecordIndex& index);

@@ -31,6 +31,7 @@ void Fatal(Ui& ui, std::string_view text) { ui.Message(text, "Fatal error", Mess
 // batch of megabytes is fresh memory at every start, and faulting its pages in
 // cost more than reading the file.
 constexpr std::size_t kBatchBytes = 128 * 1024;
+constexpr std::uintmax_t kMapAtMostBytes = 16 * 1024 * 1024;
 
 // The two sort-key characters of a record lying at `at` (none for stock).
 template <class Record>
@@ -83,9 +84,12 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
         AddLoadedRecord(index, number, slot);
       }
     };
-    RecordReader mapped(shop.File(name), RecordReader::Access::MappedScan);
+    // A small file is read in place through a mapping, with no copy of its
+    // bytes; a large one costs more in page faults that way than the copy of a
+    // batched read (measured with the benchmark in bench/compare).
+    const bool small = size <= kMapAtMostBytes;
+    RecordReader mapped(shop.File(name), small ? RecordReader::Access::MappedScan : RecordReader::Access::Positioned);
     if (mapped.Mapped() && mapped.MappedSize() == size) {
-      // Read in place: no copy of the file's bytes at all.
       for (std::int32_t slot = 0; slot < count; ++slot) {
         const unsigned char* at = mapped.Mapped() + static_cast<std::size_t>(slot) * sizeof(Record);
         std::int32_t number;
