@@ -121,11 +121,16 @@ void ResetIndex(RecordIndex& index, std::int32_t recordCount) {
 }
 
 void SortIndex(RecordIndex& index) {
-  // A file whose numbers already run in slot order needs no sort, and the
-  // merge sort would still cost n log n and a buffer as large as the index.
+  // A file is nearly in order: its live numbers mostly run in slot order, with
+  // the deleted records scattered between them. Moving the deleted pairs to the
+  // front (in slot order) and sorting only what is still out of order gives the
+  // stable sort's result at the cost of a pass in the usual case.
   const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
-  if (std::is_sorted(index.pairs.begin(), index.pairs.end(), byNumber)) return;
-  std::stable_sort(index.pairs.begin(), index.pairs.end(), byNumber);
+  auto& pairs = index.pairs;
+  const auto live = std::stable_partition(pairs.begin(), pairs.end(),
+                                          [](const IndexPair& pair) { return !IsLiveNumber(pair.number); });
+  if (!std::is_sorted(pairs.begin(), live, byNumber)) std::stable_sort(pairs.begin(), live, byNumber);
+  if (!std::is_sorted(live, pairs.end(), byNumber)) std::stable_sort(live, pairs.end(), byNumber);
 }
 
 }  // namespace ct

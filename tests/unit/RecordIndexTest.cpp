@@ -228,3 +228,33 @@ TEST(RecordIndex, RandomInsertionsAndDeletionsAgreeWithAModel) {
 
 }  // namespace
 }  // namespace ct
+
+namespace ct {
+namespace {
+
+TEST(SortIndex, GivesTheStableOrderByNumberWhateverTheMix) {
+  const std::vector<std::vector<std::int32_t>> files = {
+      {5, -1, 3, -5, -1, 3},  // stock may keep numbers below -1
+      {1, 2, 3, 4},           // already in order
+      {-1, -1, 2, 1},
+      {4, 3, 2, 1, -1},
+      {},
+  };
+  for (const auto& numbers : files) {
+    RecordIndex index;
+    for (std::size_t slot = 0; slot < numbers.size(); ++slot)
+      AddLoadedRecord(index, numbers[slot], static_cast<std::int32_t>(slot));
+    std::vector<IndexPair> expected = index.pairs;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; });
+    SortIndex(index);
+    ASSERT_EQ(index.pairs.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(index.pairs[k].number, expected[k].number);
+      EXPECT_EQ(index.pairs[k].slot, expected[k].slot);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ct
