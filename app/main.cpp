@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
   ct::SystemClock clock;
   ct::Shop shop(std::filesystem::current_path(), clock);
   ct::qt::MainWindow window(shop);
-  if (!window.Start(commandLine)) return 0;
+  // A failed start has shown its message and saves nothing.
+  if (!window.Start(commandLine)) return 1;
   // Filled to the screen even where no window manager maximises it.
   window.setGeometry(window.screen()->availableGeometry());
   window.showMaximized();
