@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Ui.h"
+#include "platform/NoDevicesUi.h"
 
 namespace ct {
 
@@ -31,7 +31,7 @@ struct QueuedAnswer {
   static QueuedAnswer Replied(std::string_view text, Reply reply);
 };
 
-class QueueUi final : public Ui {
+class QueueUi final : public NoDevicesUi {
  public:
   // The answers the next command takes, in order. The queue is kept, not
   // copied: it must outlive the command.
@@ -47,15 +47,7 @@ class QueueUi final : public Ui {
   int RunDialog(DialogModel& dialog) override;
   ListReply ShowListPage(const ListPage& page) override;
   std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override;
-  void Notice(bool) override {}
   void ShowGraph(const GraphView& graph) override;
-  std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
-  void PrinterSetup() override {}
-  bool ClipboardHasPicture() override { return false; }
-  bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
-  bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
-  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
-  void ShowHelp(std::string_view) override {}
 
  private:
   // The next answer when it is of this kind for this question; else notes the

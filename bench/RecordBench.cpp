@@ -16,7 +16,7 @@
 #include "data/NameSearch.h"
 #include "data/RecordKinds.h"
 #include "data/RecordStore.h"
-#include "platform/Ui.h"
+#include "platform/NoDevicesUi.h"
 #include "shell/Shop.h"
 
 namespace ct {
@@ -26,22 +26,13 @@ constexpr int kMembers = 100'000;
 constexpr int kFilms = 200'000;
 
 // Answers nothing and shows nothing: the benchmarks only look at the results.
-class QuietUi final : public Ui {
+class QuietUi final : public NoDevicesUi {
  public:
   std::optional<std::string> Prompt(std::string_view, std::string_view) override { return std::nullopt; }
   Reply Message(std::string_view, std::string_view, MessageButtons, MessageIcon) override { return Reply::Ok; }
   int RunDialog(DialogModel&) override { return DialogModel::kCancel; }
   ListReply ShowListPage(const ListPage&) override { return ListReply::Cancel; }
   std::optional<int> Select(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }
-  void Notice(bool) override {}
-  void ShowGraph(const GraphView&) override {}
-  std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
-  void PrinterSetup() override {}
-  bool ClipboardHasPicture() override { return false; }
-  bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
-  bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
-  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
-  void ShowHelp(std::string_view) override {}
 };
 
 const char* const kSurnames[] = {"SMITH",  "JONES",  "WILLIAMS", "TAYLOR", "BROWN",  "DAVIES", "EVANS",

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/Ui.h"
+#include "platform/NoDevicesUi.h"
 
 namespace ct::bench {
 
-class CounterUi final : public Ui {
+class CounterUi final : public NoDevicesUi {
  public:
   std::deque<std::string> answers;  // an empty queue cancels the prompt
   std::deque<int> presses;          // an empty queue leaves the dialog with Cancel
@@ -46,15 +46,6 @@ class CounterUi final : public Ui {
     return ListReply::Cancel;
   }
   std::optional<int> Select(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }
-  void Notice(bool) override {}
-  void ShowGraph(const GraphView&) override {}
-  std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
-  void PrinterSetup() override {}
-  bool ClipboardHasPicture() override { return false; }
-  bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
-  bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
-  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
-  void ShowHelp(std::string_view) override {}
 };
 
 }  // namespace ct::bench

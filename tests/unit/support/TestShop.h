@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Clock.h"
-#include "platform/Ui.h"
+#include "platform/NoDevicesUi.h"
 #include "shell/Shop.h"
 
 namespace ct::test {
@@ -46,7 +46,7 @@ inline void WriteFileBytes(const std::filesystem::path& file, const std::string&
 
 // Records messages and answers prompts, messages and selections from queues;
 // an empty queue answers Cancel (prompts, selections) or the first button.
-class RecordingUi : public Ui {
+class RecordingUi : public NoDevicesUi {
  public:
   struct Shown {
     std::string text, caption;
@@ -94,14 +94,6 @@ class RecordingUi : public Ui {
     return choice;
   }
   void Notice(bool shown) override { notices.push_back(shown); }
-  void ShowGraph(const GraphView&) override {}
-  std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
-  void PrinterSetup() override {}
-  bool ClipboardHasPicture() override { return false; }
-  bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
-  bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
-  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
-  void ShowHelp(std::string_view) override {}
 };
 
 // A shop in its own temporary directory with a fixed clock.
