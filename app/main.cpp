@@ -13,10 +13,10 @@
 #include <system_error>
 #include <vector>
 
-#include "data/DemoShop.h"
-#include "platform/qt/MainWindow.h"
-#include "platform/script/ScriptRunner.h"
-#include "shell/Shop.h"
+#include "demo/DemoShop.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/script/ScriptRunner.h"
+#include "shop/Shop.h"
 
 namespace {
 

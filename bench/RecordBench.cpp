@@ -14,10 +14,10 @@
 #include "core/Clock.h"
 #include "core/FixedText.h"
 #include "data/NameSearch.h"
-#include "data/RecordKinds.h"
+#include "records/RecordKinds.h"
 #include "data/RecordStore.h"
 #include "platform/NoDevicesUi.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -17,13 +17,13 @@
 #include "QueueUi.h"
 #include "core/Clock.h"
 #include "core/FixedText.h"
-#include "data/DemoShop.h"
-#include "data/RecordIndex.h"
-#include "data/StartUpCheck.h"
+#include "demo/DemoShop.h"
+#include "records/RecordIndex.h"
+#include "shell/StartUpCheck.h"
 #include "rental/Rental.h"
 #include "rental/RentalDialog.h"
-#include "rental/Returns.h"
-#include "shell/Shop.h"
+#include "returns/Returns.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

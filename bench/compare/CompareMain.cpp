@@ -28,14 +28,14 @@
 #include "data/NameSearch.h"
 #include "data/RecordDeletion.h"
 #include "data/RecordStore.h"
-#include "data/StartUpCheck.h"
+#include "shell/StartUpCheck.h"
 #include "lists/AlphabeticalFile.h"
 #include "lists/MemberLists.h"
 #include "rental/Rental.h"
 #include "rental/RentalDialog.h"
-#include "rental/ReturnHistory.h"
-#include "rental/Returns.h"
-#include "shell/Shop.h"
+#include "returns/ReturnHistory.h"
+#include "returns/Returns.h"
+#include "shop/Shop.h"
 
 namespace ct::bench {
 namespace {

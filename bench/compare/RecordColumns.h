@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/StockRecord.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/StockRecord.h"
 
 namespace ct::bench {
 

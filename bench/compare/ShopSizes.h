@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/DemoShop.h"
+#include "demo/DemoShop.h"
 
 namespace ct::bench {
 

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "core/FixedText.h"
-#include "data/ConfigBlock.h"
+#include "records/ConfigBlock.h"
 #include "lists/AlphaEntry.h"
-#include "rental/Calendar.h"
+#include "core/Calendar.h"
 #include "rental/FilmHire.h"
-#include "rental/ReturnHistory.h"
-#include "shell/TimeStamps.h"
+#include "returns/ReturnHistory.h"
+#include "core/Stamps.h"
 
 namespace ct::bench {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "data/ConfigBlock.h"
-#include "rental/Calendar.h"
+#include "records/ConfigBlock.h"
+#include "core/Calendar.h"
 
 namespace ct::bench {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/FixedText.h"
-#include "data/NameMatch.h"
-#include "data/RecordIo.h"
-#include "data/RecordKinds.h"
+#include "records/NameMatch.h"
+#include "records/RecordIo.h"
+#include "records/RecordKinds.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

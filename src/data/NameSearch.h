@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/RecordFile.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/RecordFile.h"
 
 namespace ct {
 

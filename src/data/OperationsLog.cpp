@@ -9,8 +9,9 @@
 
 #include "core/FileWrites.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 namespace {

@@ -1,10 +1,10 @@
 #include "data/RecordDeletion.h"
 
-#include "data/RecordIo.h"
-#include "data/RecordKinds.h"
+#include "records/RecordIo.h"
+#include "records/RecordKinds.h"
 #include "data/RecordStore.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -2,9 +2,9 @@
 // Deleting the current member or film: the record goes back to its slot with
 // number -1 and no sort key, and the slot waits in the index for re-use.
 
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/RecordFile.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/RecordFile.h"
 
 namespace ct {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "data/NameSearch.h"
-#include "data/RecordFile.h"
+#include "records/RecordFile.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 

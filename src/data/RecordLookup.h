@@ -10,7 +10,7 @@
 
 #include "core/Conversions.h"
 #include "data/RecordStore.h"
-#include "shell/Prompts.h"
+#include "platform/PromptDialog.h"
 
 namespace ct {
 

@@ -5,11 +5,11 @@
 
 #include "core/FixedText.h"
 #include "data/NameSearch.h"
-#include "data/RecordIo.h"
-#include "data/RecordKinds.h"
+#include "records/RecordIo.h"
+#include "records/RecordKinds.h"
 #include "platform/Ui.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/RecordFile.h"
-#include "data/StockRecord.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/RecordFile.h"
+#include "records/StockRecord.h"
 
 namespace ct {
 

@@ -11,7 +11,7 @@
 #include "films/FilmForm.h"
 #include "films/FilmLookup.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

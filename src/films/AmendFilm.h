@@ -7,7 +7,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-constexpr int kAmendFilmCommand = 1050;  // also the hot key Ctrl+A
 
 // Asks for the film, opens it in the amend form and stores the checked record;
 // a refused check ends the command with nothing stored.

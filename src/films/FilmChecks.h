@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/FilmRecord.h"
+#include "records/FilmRecord.h"
 
 namespace ct {
 

@@ -11,10 +11,11 @@
 #include "data/RecordDeletion.h"
 #include "films/FilmLookup.h"
 #include "platform/Ui.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
-#include "shell/StartUp.h"
-#include "shell/TimeStamps.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/RecordCountLine.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 

@@ -7,8 +7,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-constexpr int kDeleteFilmCommand = 1051;  // greyed while password control is on
-constexpr int kSellFilmCommand = 1078;
 
 // Asks for the film, refuses one on hire, confirms, deletes and logs it.
 void DeleteFilm(Shop& shop, Ui& ui);

@@ -5,7 +5,7 @@
 
 #include "core/FixedText.h"
 #include "data/RecordDialogs.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

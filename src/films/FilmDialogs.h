@@ -3,8 +3,8 @@
 // which steps through the matches of a title search with the same fields.
 // Every film lookup shows these.
 
-#include "data/FilmRecord.h"
-#include "data/RecordFile.h"
+#include "records/FilmRecord.h"
+#include "records/RecordFile.h"
 #include "platform/DialogModel.h"
 
 namespace ct {

@@ -5,11 +5,12 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 

@@ -1,7 +1,7 @@
 #include "films/FilmLookup.h"
 
 #include "data/RecordLookup.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

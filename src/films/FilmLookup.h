@@ -10,8 +10,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-inline constexpr int kShowFilmCommand = 1027;
-inline constexpr int kFindFilmCommand = 1028;
 inline constexpr std::string_view kFilmQuestion = "Enter the film number (Enter to find):";
 
 // Asks the question (initial text "1"): a number is looked up without showing

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "core/FixedText.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "data/RecordStore.h"
 #include "films/FilmChecks.h"
 #include "films/FilmForm.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
-#include "shell/StartUp.h"
+#include "shop/Shop.h"
+#include "shop/RecordCountLine.h"
 
 namespace ct {
 

@@ -6,7 +6,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-constexpr int kNewFilmCommand = 2411;  // the toolbar's first button
 
 // The NEW FILM form, checked and stored until the operator closes it with OK
 // or Cancel; "Next" opens a blank form, "Multiple" the same film again under

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
 
 namespace ct {
 

@@ -1,9 +1,9 @@
 #include "lists/AlphaFileList.h"
 
 #include "core/FixedText.h"
-#include "data/RecordIo.h"
+#include "records/RecordIo.h"
 #include "lists/AlphaEntry.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lists/ListWindow.h"
+#include "data/ListWindow.h"
 
 namespace ct {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "data/RecordIo.h"
-#include "data/RecordKinds.h"
+#include "records/RecordIo.h"
+#include "records/RecordKinds.h"
 #include "lists/AlphaEntry.h"
 #include "lists/ExchangeSort.h"
 #include "platform/Ui.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

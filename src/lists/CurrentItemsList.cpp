@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "lists/FilmReads.h"
-#include "lists/ListWindow.h"
+#include "data/FilmReads.h"
+#include "data/ListWindow.h"
 #include "lists/MemberLists.h"
-#include "lists/StampParts.h"
-#include "shell/Shop.h"
+#include "core/Stamps.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

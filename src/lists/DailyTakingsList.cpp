@@ -5,10 +5,10 @@
 
 #include "core/FixedText.h"
 #include "core/MonthLengths.h"
-#include "data/ConfigBlock.h"
-#include "lists/ListWindow.h"
+#include "records/ConfigBlock.h"
+#include "data/ListWindow.h"
 #include "lists/MemberLists.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

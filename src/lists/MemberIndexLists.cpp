@@ -8,13 +8,14 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
-#include "data/RecordIndex.h"
-#include "lists/MemberIndexWalk.h"
+#include "records/RecordIndex.h"
+#include "data/MemberIndexWalk.h"
 #include "lists/MemberLists.h"
-#include "lists/StampParts.h"
-#include "rental/Calendar.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "core/Stamps.h"
+#include "core/Calendar.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
+#include "shop/DueDates.h"
 
 namespace ct {
 namespace {

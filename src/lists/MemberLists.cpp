@@ -1,5 +1,7 @@
 #include "lists/MemberLists.h"
 
+#include "members/DuplicateChecks.h"
+
 #include "lists/AlphaFileList.h"
 #include "lists/AlphabeticalFile.h"
 

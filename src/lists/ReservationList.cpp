@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/FixedText.h"
-#include "lists/ListWindow.h"
+#include "data/ListWindow.h"
 #include "lists/MemberLists.h"
 #include "reservations/DayDate.h"
-#include "reservations/ReservationDay.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "records/ReservationDay.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
 
 namespace ct {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/Conversions.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "data/RecordStore.h"
 #include "lists/MemberLists.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -7,14 +7,14 @@
 
 #include "core/FixedText.h"
 #include "data/OperationsLog.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "data/RecordStore.h"
 #include "members/AmendmentEntry.h"
 #include "members/MemberChecks.h"
 #include "members/MemberForm.h"
 #include "members/MemberQuestion.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

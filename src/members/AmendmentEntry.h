@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/MemberRecord.h"
+#include "records/MemberRecord.h"
 
 namespace ct {
 

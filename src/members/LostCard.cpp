@@ -5,12 +5,12 @@
 #include <system_error>
 
 #include "core/FixedText.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "data/RecordStore.h"
 #include "members/MemberPicture.h"
 #include "members/MemberQuestion.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -7,7 +7,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-inline constexpr int kLostCardCommand = 1025;
 
 void LostCard(Shop& shop, Ui& ui);
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/MemberRecord.h"
+#include "records/MemberRecord.h"
 
 namespace ct {
 

@@ -8,9 +8,10 @@
 #include "data/RecordDeletion.h"
 #include "members/MemberQuestion.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
-#include "shell/StartUp.h"
-#include "shell/TimeStamps.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/RecordCountLine.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 

@@ -7,7 +7,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-inline constexpr int kDeleteMemberCommand = 1023;  // greyed while password control is on
 
 // Asks for the member, refuses one with items on hire, confirms, deletes and logs.
 void DeleteMember(Shop& shop, Ui& ui);

@@ -6,8 +6,8 @@
 #include "core/FixedText.h"
 #include "data/RecordDialogs.h"
 #include "members/MemberPicture.h"
-#include "data/StampShown.h"
-#include "shell/Shop.h"
+#include "core/Stamps.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

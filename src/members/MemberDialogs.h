@@ -3,8 +3,8 @@
 // 804), which steps through the matches of a name search. Every member lookup
 // shows these.
 
-#include "data/MemberRecord.h"
-#include "data/RecordFile.h"
+#include "records/MemberRecord.h"
+#include "records/RecordFile.h"
 #include "platform/DialogModel.h"
 
 namespace ct {

@@ -1,11 +1,12 @@
 #include "members/MemberForm.h"
 
 #include "core/FixedText.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "platform/FormFields.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/MemberRecord.h"
+#include "records/MemberRecord.h"
 #include "platform/DialogModel.h"
 
 namespace ct {

@@ -10,8 +10,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-inline constexpr int kShowMemberCommand = 1009;
-inline constexpr int kFindMemberCommand = 1010;
 inline constexpr std::string_view kMemberQuestion = "Enter the member number (Enter to find):";
 
 // Asks the question (initial text "1"): a number is looked up without showing

@@ -3,7 +3,7 @@
 #include "core/BitmapFile.h"
 #include "core/FixedText.h"
 #include "platform/DialogModel.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -1,7 +1,7 @@
 #include "members/MemberQuestion.h"
 
 #include "data/RecordLookup.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

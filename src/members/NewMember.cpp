@@ -6,14 +6,15 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "data/RecordStore.h"
-#include "lists/MemberLists.h"
+#include "members/DuplicateChecks.h"
+#include "shop/CommandNumbers.h"
 #include "members/MemberChecks.h"
 #include "members/MemberForm.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
-#include "shell/StartUp.h"
+#include "shop/Shop.h"
+#include "shop/RecordCountLine.h"
 
 namespace ct {
 
@@ -53,8 +54,8 @@ bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
     ui.Message("Number in use.", "Problem");
     return false;
   }
-  ShowMemberList(shop, ui, list_kind::kNewMemberByName);
-  ShowMemberList(shop, ui, list_kind::kNewMemberByAddress);
+  ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByName);
+  ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByAddress);
   if (ui.Message("Store record?", "New member", MessageButtons::OkCancel) != Reply::Ok) return false;
   if (!StoreNewRecord(shop, ui, shop.members)) return false;
   ReportNewMember(shop);

@@ -9,15 +9,16 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/RecordDeletion.h"
-#include "data/RecordIndex.h"
-#include "data/RecordKinds.h"
+#include "records/RecordIndex.h"
+#include "records/RecordKinds.h"
 #include "data/RecordStore.h"
-#include "lists/StampParts.h"
+#include "core/Stamps.h"
 #include "members/PruneRule.h"
 #include "platform/Ui.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 

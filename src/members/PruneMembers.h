@@ -7,7 +7,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-inline constexpr int kPruneMembersCommand = 1024;  // greyed while password control is on
 
 void PruneMembers(Shop& shop, Ui& ui);
 

@@ -3,7 +3,7 @@
 // six months, and those who never rented.
 
 #include "core/Clock.h"
-#include "data/MemberRecord.h"
+#include "records/MemberRecord.h"
 
 namespace ct {
 

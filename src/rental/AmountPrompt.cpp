@@ -4,7 +4,7 @@
 
 #include "core/Conversions.h"
 #include "platform/Ui.h"
-#include "shell/Prompts.h"
+#include "platform/PromptDialog.h"
 
 namespace ct {
 

@@ -13,7 +13,7 @@
 #include "platform/Ui.h"
 #include "rental/ChargeBandDialog.h"
 #include "rental/RentalSettings.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -7,12 +7,12 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/RecordStore.h"
-#include "lists/FilmReads.h"
+#include "data/FilmReads.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
-#include "data/StampShown.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "core/Stamps.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

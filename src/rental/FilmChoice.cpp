@@ -5,11 +5,11 @@
 
 #include "core/FixedText.h"
 #include "data/NameSearch.h"
-#include "data/RecordIndex.h"
-#include "data/RecordIo.h"
-#include "data/RecordKinds.h"
+#include "records/RecordIndex.h"
+#include "records/RecordIo.h"
+#include "records/RecordKinds.h"
 #include "platform/Ui.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/RecentItems.h"
+#include "records/RecentItems.h"
 #include "rental/Charges.h"
 
 namespace ct {

@@ -2,9 +2,9 @@
 // What one rented item does to its film record and to the day's and month's
 // rental counts when the transaction is completed.
 
-#include "data/ConfigBlock.h"
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
+#include "records/ConfigBlock.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
 
 namespace ct {
 

@@ -6,17 +6,19 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 #include "data/RecordStore.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
-#include "rental/Calendar.h"
+#include "core/Calendar.h"
 #include "rental/Charges.h"
 #include "rental/FilmChoice.h"
 #include "rental/RentalDialog.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/DueDates.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 namespace {

@@ -11,8 +11,8 @@
 #include "rental/DebtAtRental.h"
 #include "rental/RentalCompletion.h"
 #include "rental/RentalDialog.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -7,13 +7,14 @@
 #include "core/FixedText.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
-#include "data/RecordKinds.h"
+#include "records/RecordKinds.h"
 #include "data/RecordStore.h"
-#include "lists/StampParts.h"
+#include "core/Stamps.h"
 #include "platform/Ui.h"
 #include "rental/FilmHire.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 namespace {

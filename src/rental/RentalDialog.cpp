@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "lists/FilmReads.h"
-#include "lists/StampParts.h"
+#include "data/FilmReads.h"
+#include "core/Stamps.h"
 #include "members/MemberPicture.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 #include "rental/ItemEntry.h"
 #include "rental/TotalAmendment.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/FixedText.h"
 #include "platform/Ui.h"
 #include "rental/RentalSettings.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -8,13 +8,6 @@ namespace ct {
 struct Shop;
 class Ui;
 
-constexpr int kPresetCategoriesCommand = 1007;
-constexpr int kTwoFilmOfferCommand = 1049;
-constexpr int kChargeBandsCommand = 1053;
-constexpr int kAllFilmsOfferCommand = 1056;  // toolbar only
-constexpr int kReturnTimeCommand = 1057;
-constexpr int kDefaultRentalPeriodCommand = 1071;
-constexpr int kThreeFilmOfferCommand = 1099;
 
 void EditChargeBands(Shop& shop, Ui& ui);
 void EditCategoryCodes(Shop& shop, Ui& ui);

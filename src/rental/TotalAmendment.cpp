@@ -8,8 +8,8 @@
 #include "platform/Ui.h"
 #include "rental/AmountPrompt.h"
 #include "rental/RentalDialog.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

@@ -1,7 +1,7 @@
 #include "reservations/DayDate.h"
 
 #include "core/MonthLengths.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -6,8 +6,8 @@
 
 #include "core/AtomicFile.h"
 #include "platform/Ui.h"
-#include "reservations/ReservationDayRecord.h"
-#include "shell/Shop.h"
+#include "records/ReservationDayRecord.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

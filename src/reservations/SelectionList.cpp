@@ -5,9 +5,9 @@
 #include "core/FixedText.h"
 #include "platform/Ui.h"
 #include "reservations/DayDate.h"
-#include "reservations/ReservationDayRecord.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "records/ReservationDayRecord.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
 
 namespace ct {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/FixedText.h"
 #include "reservations/DayDate.h"
 #include "shell/Program.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
 
 namespace ct {
 namespace {

@@ -17,12 +17,14 @@
 #include "members/MemberLookup.h"
 #include "rental/Rental.h"
 #include "rental/RentalSettings.h"
-#include "rental/Returns.h"
+#include "returns/Returns.h"
 #include "platform/Ui.h"
 #include "shell/HelpTopics.h"
 #include "shell/Program.h"
-#include "shell/Prompts.h"
-#include "shell/Shop.h"
+#include "platform/PromptDialog.h"
+#include "shop/Shop.h"
+#include "shell/About.h"
+#include "shop/CommandNumbers.h"
 
 namespace ct {
 namespace {
@@ -62,30 +64,30 @@ void UsingHelp(Shop&, Ui& ui) { ui.ShowHelp(kUsingHelpTopic); }
 // Sorted by command.
 constexpr CommandRow kCommands[] = {
     {command::kExit, Exit},
-    {kPresetCategoriesCommand, EditCategoryCodes},
-    {kShowMemberCommand, ShowMemberByNumber},
-    {kFindMemberCommand, FindMemberByName},
+    {command::kPresetCategories, EditCategoryCodes},
+    {command::kShowMember, ShowMemberByNumber},
+    {command::kFindMember, FindMemberByName},
     {list_kind::kMembersFromNumber, MemberList<list_kind::kMembersFromNumber>},
     {list_kind::kMembersAlphabetically, MemberList<list_kind::kMembersAlphabetically>},
     {list_kind::kMembersOwing, MemberList<list_kind::kMembersOwing>},
     {list_kind::kMembersNotCategory1, MemberList<list_kind::kMembersNotCategory1>},
     {list_kind::kMembersActive, MemberList<list_kind::kMembersActive>},
-    {kDeleteMemberCommand, DeleteMember},
-    {kPruneMembersCommand, PruneMembers},
-    {kLostCardCommand, LostCard},
-    {kShowFilmCommand, ShowFilmByNumber},
-    {kFindFilmCommand, FindFilmByTitle},
-    {kTwoFilmOfferCommand, SetTwoFilmOffer},
-    {kAmendFilmCommand, AmendFilm},
-    {kDeleteFilmCommand, DeleteFilm},
-    {kChargeBandsCommand, EditChargeBands},
-    {kAllFilmsOfferCommand, SetAllFilmsOffer},
-    {kReturnTimeCommand, SetReturnDeadline},
+    {command::kDeleteMember, DeleteMember},
+    {command::kPruneMembers, PruneMembers},
+    {command::kLostCard, LostCard},
+    {command::kShowFilm, ShowFilmByNumber},
+    {command::kFindFilm, FindFilmByTitle},
+    {command::kTwoFilmOffer, SetTwoFilmOffer},
+    {command::kAmendFilm, AmendFilm},
+    {command::kDeleteFilm, DeleteFilm},
+    {command::kChargeBands, EditChargeBands},
+    {command::kAllFilmsOffer, SetAllFilmsOffer},
+    {command::kReturnTime, SetReturnDeadline},
     {command::kAbout, About},
     {command::kPrintSetup, PrintSetup},
     {command::kTransactionData, TransactionData},
-    {kDefaultRentalPeriodCommand, SetDefaultRentalPeriod},
-    {kSellFilmCommand, SellFilm},
+    {command::kDefaultRentalPeriod, SetDefaultRentalPeriod},
+    {command::kSellFilm, SellFilm},
     {list_kind::kRecentRentals, MemberList<list_kind::kRecentRentals>},
     {command::kNewSearches, ToggleNewSearches},
     {command::kMultiplyByDays, ToggleMultiplyByDays},
@@ -93,11 +95,11 @@ constexpr CommandRow kCommands[] = {
     {list_kind::kMembersOverdue, MemberList<list_kind::kMembersOverdue>},
     {command::kHelpContents, HelpContents},
     {command::kUsingHelp, UsingHelp},
-    {kThreeFilmOfferCommand, SetThreeFilmOffer},
+    {command::kThreeFilmOffer, SetThreeFilmOffer},
     {command::kRent, Rent},
     {command::kReturn, RunReturn},
     {command::kNewMember, NewMember},
-    {kNewFilmCommand, NewFilm},
+    {command::kNewFilm, NewFilm},
     {command::kAmendMember, AmendMember},
 };
 static_assert(std::is_sorted(std::begin(kCommands), std::end(kCommands),

@@ -8,7 +8,7 @@
 #include "rental/Rental.h"
 #include "shell/LargeButtons.h"
 #include "shell/Program.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {

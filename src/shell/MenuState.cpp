@@ -2,7 +2,7 @@
 
 #include "shell/CommandTable.h"
 #include "shell/Program.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct {
 

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "shop/CommandNumbers.h"
+
 namespace ct {
 
 struct Shop;
@@ -16,25 +18,6 @@ struct Key {
   KeyName name = KeyName::Character;
   char character = 0;  // for KeyName::Character
 };
-
-// The command numbers the shell itself names.
-namespace command {
-constexpr int kExit = 1000;
-constexpr int kAbout = 1061;
-constexpr int kPrintSetup = 1064;
-constexpr int kTransactionData = 1065;
-constexpr int kAddReservation = 1085;  // the day list's, with its day
-constexpr int kNewSearches = 1090;
-constexpr int kMultiplyByDays = 1092;
-constexpr int kReturnAll = 1093;
-constexpr int kHelpContents = 1096;
-constexpr int kUsingHelp = 1098;
-// The four large buttons.
-constexpr int kRent = 2408;
-constexpr int kReturn = 2409;
-constexpr int kNewMember = 2410;
-constexpr int kAmendMember = 2413;
-}  // namespace command
 
 // Starts the program; false when it must end at once (nothing is saved then).
 bool StartProgram(Shop& shop, Ui& ui, std::string_view commandLine);

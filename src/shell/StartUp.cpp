@@ -8,14 +8,16 @@
 #include "core/FixedText.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
-#include "data/StartUpCheck.h"
+#include "shell/StartUpCheck.h"
 #include "films/FilmDialogs.h"
 #include "lists/MemberLists.h"
 #include "members/MemberDialogs.h"
 #include "platform/Ui.h"
 #include "reservations/ReservationFile.h"
-#include "shell/Shop.h"
-#include "shell/TimeStamps.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/RecordCountLine.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 namespace {
@@ -38,11 +40,6 @@ void Summary(Shop& shop, const std::string& line) {
 }
 
 }  // namespace
-
-std::string RecordCountLine(const char* what, int recordCount, int deletedCount) {
-  if (deletedCount == 0) return Format("%s records: %d", what, recordCount);
-  return Format("%s records: %d (%d deleted)", what, recordCount, deletedCount);
-}
 
 bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
   // Every member and film lookup of the run shows the same dialogs.

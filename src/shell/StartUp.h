@@ -16,8 +16,4 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine);
 // them after a failed start).
 void ShutDownShop(Shop& shop, Ui& ui);
 
-// "Film records: 120" or "Film records: 120 (3 deleted)": the counts line of
-// the summary and of the commands that add records.
-std::string RecordCountLine(const char* what, int recordCount, int deletedCount);
-
 }  // namespace ct

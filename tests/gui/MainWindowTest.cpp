@@ -13,13 +13,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/qt/CommandMenus.h"
-#include "platform/qt/CounterToolBar.h"
-#include "platform/qt/CounterView.h"
-#include "platform/qt/LargeButton.h"
-#include "platform/qt/MainWindow.h"
+#include "ui/qt/CommandMenus.h"
+#include "ui/qt/CounterToolBar.h"
+#include "ui/qt/CounterView.h"
+#include "ui/qt/LargeButton.h"
+#include "ui/qt/MainWindow.h"
 #include "shell/CounterLayout.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 using namespace ct;
 

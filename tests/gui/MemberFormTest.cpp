@@ -10,9 +10,9 @@
 #include "core/Clock.h"
 #include "core/FixedText.h"
 #include "members/MemberForm.h"
-#include "platform/qt/ModelDialog.h"
-#include "platform/qt/QtUi.h"
-#include "shell/Shop.h"
+#include "ui/qt/ModelDialog.h"
+#include "ui/qt/QtUi.h"
+#include "shop/Shop.h"
 
 using namespace ct;
 

@@ -9,9 +9,9 @@
 #include "core/BitmapFile.h"
 #include "members/MemberDialogs.h"
 #include "members/MemberPicture.h"
-#include "platform/qt/ModelDialog.h"
-#include "platform/qt/QtUi.h"
-#include "shell/Shop.h"
+#include "ui/qt/ModelDialog.h"
+#include "ui/qt/QtUi.h"
+#include "shop/Shop.h"
 
 using namespace ct;
 

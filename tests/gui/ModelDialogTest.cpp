@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/qt/ModelDialog.h"
-#include "platform/qt/QtUi.h"
+#include "ui/qt/ModelDialog.h"
+#include "ui/qt/QtUi.h"
 
 using namespace ct;
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/qt/PromptBox.h"
+#include "ui/qt/PromptBox.h"
 
 using ct::qt::PromptBox;
 

@@ -45,11 +45,11 @@
 #include "core/BitmapFile.h"
 #include "core/Conversions.h"
 #include "core/FixedText.h"
-#include "data/ConfigBlock.h"
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/StockRecord.h"
-#include "reservations/ReservationDay.h"
+#include "records/ConfigBlock.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/StockRecord.h"
+#include "records/ReservationDay.h"
 
 using namespace ct;
 

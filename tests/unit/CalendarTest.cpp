@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/FixedText.h"
-#include "rental/Calendar.h"
+#include "core/Calendar.h"
 #include "support/TestShop.h"
+#include "shop/DueDates.h"
 
 namespace ct {
 namespace {

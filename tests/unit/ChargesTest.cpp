@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "data/ConfigReset.h"
+#include "records/ConfigReset.h"
 #include "rental/Charges.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"

@@ -4,7 +4,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/FixedText.h"
-#include "data/ConfigBlock.h"
+#include "records/ConfigBlock.h"
 #include "data/ConfigFile.h"
 #include "support/FieldBytes.h"
 #include "support/TestShop.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/DayChange.h"
+#include "records/DayChange.h"
 
 namespace ct {
 namespace {

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "data/ConfigBlock.h"
-#include "data/ConfigReset.h"
-#include "data/DayChange.h"
-#include "data/DemoShop.h"
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/StartUpCheck.h"
-#include "data/StockRecord.h"
-#include "rental/Calendar.h"
-#include "reservations/ReservationDay.h"
+#include "records/ConfigBlock.h"
+#include "records/ConfigReset.h"
+#include "records/DayChange.h"
+#include "demo/DemoShop.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "shell/StartUpCheck.h"
+#include "records/StockRecord.h"
+#include "core/Calendar.h"
+#include "records/ReservationDay.h"
 #include "support/TestShop.h"
 
 namespace ct {

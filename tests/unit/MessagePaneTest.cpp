@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/MessagePane.h"
+#include "shop/MessagePane.h"
 
 namespace ct {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/NameMatch.h"
-#include "data/RecordIo.h"
+#include "records/NameMatch.h"
+#include "records/RecordIo.h"
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"

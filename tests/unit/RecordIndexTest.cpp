@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "data/RecordIndex.h"
+#include "records/RecordIndex.h"
 
 namespace ct {
 namespace {

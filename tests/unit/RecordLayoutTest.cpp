@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "core/FixedText.h"
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/RecordIo.h"
-#include "data/StockRecord.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/RecordIo.h"
+#include "records/StockRecord.h"
 #include "support/TestShop.h"
 
 namespace ct {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RecordIo.h"
-#include "data/RecordKinds.h"
+#include "records/RecordIo.h"
+#include "records/RecordKinds.h"
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/FixedText.h"
-#include "rental/OverdueCharge.h"
-#include "rental/Returns.h"
+#include "returns/OverdueCharge.h"
+#include "returns/Returns.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
 

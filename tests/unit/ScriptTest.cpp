@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/script/Script.h"
+#include "ui/script/Script.h"
 
 namespace ct::script {
 namespace {

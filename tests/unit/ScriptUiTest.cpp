@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "platform/script/ScriptUi.h"
-#include "shell/Prompts.h"
+#include "ui/script/ScriptUi.h"
+#include "platform/PromptDialog.h"
 
 namespace ct::script {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/AtomicFile.h"
-#include "data/StagedFile.h"
+#include "demo/StagedFile.h"
 #include "support/TestShop.h"
 
 namespace ct {

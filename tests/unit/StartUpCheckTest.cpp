@@ -3,9 +3,9 @@
 #include <map>
 
 #include "core/FixedText.h"
-#include "data/ConfigBlock.h"
-#include "data/StartUpCheck.h"
-#include "shell/TimeStamps.h"
+#include "records/ConfigBlock.h"
+#include "shell/StartUpCheck.h"
+#include "core/Stamps.h"
 #include "support/RecordFixtures.h"
 #include "support/ReservationImages.h"
 #include "support/TestShop.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/TestShop.h"
-#include "shell/TimeStamps.h"
+#include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 namespace {

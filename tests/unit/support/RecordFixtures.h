@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "data/FilmRecord.h"
-#include "data/MemberRecord.h"
-#include "data/RecordFile.h"
-#include "data/RecordIndex.h"
-#include "data/RecordKinds.h"
-#include "data/SortKeys.h"
-#include "data/StockRecord.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/RecordFile.h"
+#include "records/RecordIndex.h"
+#include "records/RecordKinds.h"
+#include "records/SortKeys.h"
+#include "records/StockRecord.h"
 
 namespace ct::test {
 

@@ -10,7 +10,7 @@
 
 #include "data/NameSearch.h"
 #include "data/RecordStore.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 #include "support/RecordFixtures.h"
 
 namespace ct::test {

@@ -12,7 +12,7 @@
 
 #include "core/Clock.h"
 #include "platform/NoDevicesUi.h"
-#include "shell/Shop.h"
+#include "shop/Shop.h"
 
 namespace ct::test {
 

@@ -1,0 +1,39 @@
+#include "data/ListWindow.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace ct {
+namespace {
+
+// The cells' widths less their terminators.
+constexpr std::size_t kCellChars[ListPage::kColumns] = {39, 39, 29, 29};
+
+}  // namespace
+
+void ListRows::Add(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4) {
+  if (filled_ >= ListPage::kRows) return;
+  const std::string_view texts[ListPage::kColumns] = {c1, c2, c3, c4};
+  auto& row = page_.cells[static_cast<std::size_t>(filled_)];
+  for (std::size_t c = 0; c < row.size(); ++c) row[c] = std::string(texts[c].substr(0, kCellChars[c]));
+  if (++filled_ == ListPage::kRows) page_.full = true;
+}
+
+void ShowPagedList(Shop& shop, Ui& ui, std::string_view title, ListSource& source, std::string_view whenEmpty) {
+  ListPage page;
+  page.title = std::string(title);
+  ListRows first(page);
+  if (!source.Fill(shop, ui, first)) return;
+  if (first.Filled() == 0) {
+    if (!whenEmpty.empty()) ui.Message(whenEmpty, "Problem");
+    return;
+  }
+  while (ui.ShowListPage(page) == ListReply::More && page.full) {
+    ListPage next;
+    next.title = page.title;
+    ListRows rows(next);
+    if (source.Fill(shop, ui, rows)) page = std::move(next);
+  }
+}
+
+}  // namespace ct

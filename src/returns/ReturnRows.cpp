@@ -1,0 +1,66 @@
+#include "returns/ReturnRows.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/FixedText.h"
+#include "data/RecordStore.h"
+#include "platform/DialogModel.h"
+#include "platform/Ui.h"
+#include "returns/ReturnMemberText.h"
+#include "shop/Shop.h"
+
+namespace ct {
+namespace {
+
+constexpr int kReturnButton = 1;
+
+// The date part of a stamp, from its sixth character.
+std::string StampDate(std::string_view stamp) { return stamp.size() > 5 ? std::string(stamp.substr(5)) : std::string(); }
+
+}  // namespace
+
+ReturnRows BuildReturnRows(Shop& shop, Ui& ui, std::int32_t askedFilm) {
+  const MemberRecord& member = shop.members.current;
+  ReturnRows rows;
+  int row = 0;
+  for (int place = 0; place < kReturnRows; ++place) {
+    const std::int32_t number = member.onHireFilms[place];
+    if (number == 0) continue;
+    // A film no longer on file shows its number alone.
+    const bool onFile = FindFilm(shop, ui, number, false) != 0;
+    const std::string title = onFile ? std::string(TextOf(shop.films.current.title)) : std::string();
+    rows[row].filmNumber = number;
+    rows[row].itemText = Format("%d, %s", number, title.c_str());
+    rows[row].hireDate = StampDate(TextOf(member.onHireOut[place]));
+    rows[row].ticked = number == askedFilm || shop.config.returnAll != 0;
+    ++row;
+  }
+  return rows;
+}
+
+bool ChooseReturnedFilms(Shop& shop, Ui& ui, ReturnRows& rows) {
+  const MemberRecord& member = shop.members.current;
+  DialogModel dialog;
+  dialog.resourceId = 809;
+  dialog.caption = "RETURN";
+  dialog.AddText(1250, "Member", Format("%d", member.number));
+  dialog.AddText(1251, {}, ReturnMemberName(member));
+  dialog.AddText(1252, {}, std::string(TextOf(member.road)));
+  dialog.AddText(1253, {}, std::string(TextOf(member.comment)));
+  dialog.AddText(1254, "Transaction charge", Format("%.2f", static_cast<double>(member.transactionTotal)));
+  // Rows without a film stay hidden: they can be neither seen nor ticked.
+  for (int row = 0; row < kReturnRows; ++row) {
+    const bool holdsFilm = rows[row].filmNumber != 0;
+    dialog.AddText(1230 + row, "Item", rows[row].itemText).visible = holdsFilm;
+    dialog.AddText(1240 + row, "Hired", rows[row].hireDate).visible = holdsFilm;
+    dialog.AddCheckBox(4000 + row, "Return", rows[row].ticked).visible = holdsFilm;
+  }
+  dialog.AddButton(kReturnButton, "Return", true);
+  dialog.AddButton(DialogModel::kCancel, "Cancel");
+  if (ui.RunDialog(dialog) != kReturnButton) return false;
+  for (int row = 0; row < kReturnRows; ++row) rows[row].ticked = dialog.Checked(4000 + row) && rows[row].filmNumber != 0;
+  return true;
+}
+
+}  // namespace ct

@@ -1,0 +1,98 @@
+#include "returns/SettleOverdue.h"
+
+#include <string>
+
+#include "core/FixedText.h"
+#include "data/ConfigFile.h"
+#include "data/OperationsLog.h"
+#include "platform/DialogModel.h"
+#include "platform/Ui.h"
+#include "returns/ReturnMemberText.h"
+#include "returns/SettleAllocation.h"
+#include "returns/SettlementValues.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+#include "shop/ClockTexts.h"
+
+namespace ct {
+namespace {
+
+constexpr int kFinishButton = 1;
+
+std::string Money(float pounds) { return Format("%.2f", static_cast<double>(pounds)); }
+
+// Rows without a charge stay hidden; the charged ones keep their return row.
+void BuildSettlementDialog(DialogModel& dialog, const MemberRecord& member, const OverdueRows& rows,
+                           const SettlementValues& values) {
+  dialog.resourceId = 810;
+  dialog.caption = "PRE-RENTAL DEBT / OVERDUE";
+  for (int row = 0; row < kReturnRows; ++row) {
+    const bool charged = !rows.itemTexts[row].empty();
+    dialog.AddText(1255 + row, "Item", rows.itemTexts[row]).visible = charged;
+    dialog.AddText(1265 + row, "Charge", rows.chargeTexts[row]).visible = charged;
+  }
+  dialog.AddText(1275, "Member", Format("%d", member.number));
+  dialog.AddText(1276, {}, ReturnMemberName(member));
+  dialog.AddText(1277, {}, std::string(TextOf(member.road)));
+  dialog.AddText(1278, {}, std::string(TextOf(member.comment)));
+  dialog.AddText(1279, "Pre-rental debt", Money(values.preRentalDebt));
+  dialog.AddText(1280, "Overdue items", Money(values.fine));
+  dialog.AddText(kSettleTotalDueField, "Total due", Money(values.totalDue));
+  dialog.AddButton(kFinishButton, "FINISH", true);
+  dialog.AddButton(DialogModel::kCancel, "Cancel");
+}
+
+// The four lines of the settlement, stamped when the dialog opened. A log that
+// cannot be written skips the save too; the changes stay in memory.
+void LogAndSave(Shop& shop, Ui& ui, const std::string& stamp, const SettlementValues& values) {
+  const MemberRecord& member = shop.members.current;
+  std::string entry = LogPrefix(stamp) + "  Overdue return";
+  entry += Format("\r\nMember: %d %s    %s", member.number, ReturnMemberName(member).c_str(),
+                  values.settlementText.c_str());
+  entry += Format("\r\nPre-rental debt: %.2f, Fine: %.2f", static_cast<double>(values.preRentalDebt),
+                  static_cast<double>(values.fine));
+  entry += Format("\r\nCash paid: %.2f Owed: %.2f      Today's takings: %.2f\r\n", static_cast<double>(values.cashPaid),
+                  static_cast<double>(values.owedAfter), static_cast<double>(shop.config.takingsToday));
+  if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return;
+  SaveConfigBlock(shop, ui);
+}
+
+}  // namespace
+
+void SettleOverdue(Shop& shop, Ui& ui, const OverdueRows& rows) {
+  MemberRecord& member = shop.members.current;
+  SettlementValues values;
+  values.preRentalDebt = member.owed;
+  values.fine = rows.overdueTotal;
+  values.totalDue = SettleWholePence(rows.overdueTotal);
+  // The balance, debt or credit, becomes part of the total due.
+  if (member.owed != 0) {
+    values.totalDue = SettleWholePence(rows.overdueTotal + member.owed);
+    member.owed = 0;
+  }
+  const std::string stamp = TimeStamp(shop);
+
+  DialogModel dialog;
+  BuildSettlementDialog(dialog, member, rows, values);
+  dialog.AddButton(kAmendTotalDueButton, " Amend / owe total due", false,
+                   [&shop, &values](DialogModel& shown, Ui& asked) { AllocateTotalDue(shop, asked, shown, values); });
+  const int closedWith = ui.RunDialog(dialog);
+
+  if (values.allocated) {
+    // The allocation has settled everything.
+  } else if (closedWith == kFinishButton) {
+    shop.config.takingsToday += values.totalDue;
+    values.settlementText = "Total paid";
+    values.cashPaid = values.totalDue;
+    values.owedAfter = 0;
+  } else {
+    ui.Message("Amount will be left as owed", "Debt allocation aborted");
+    member.owed = member.owed + values.totalDue;
+    values.settlementText = "Total owed";
+    values.cashPaid = 0;
+    values.owedAfter = member.owed;
+  }
+  LogAndSave(shop, ui, stamp, values);
+}
+
+}  // namespace ct

@@ -1,0 +1,24 @@
+#pragma once
+// The check the shell runs once before the first command: load the three
+// record files into their indexes, load the configuration, start a fresh log
+// when the old one is large, and on the first start of a day move the day on.
+
+namespace ct {
+
+struct Shop;
+class Ui;
+
+// True when the program may run. A failure has shown its one message, and no
+// record, configuration or reservation file has been changed.
+bool StartUpCheck(Shop& shop, Ui& ui);
+
+// Loads one record file into its index and keys; false after its message.
+bool LoadMemberFile(Shop& shop, Ui& ui);
+bool LoadFilmFile(Shop& shop, Ui& ui);
+bool LoadStockFile(Shop& shop, Ui& ui);
+
+// Reads through film.dat and member.dat (leaving their last records current).
+// False when a file cannot be opened; the figures counted so far stand.
+bool ActivityCounts(Shop& shop, Ui& ui);
+
+}  // namespace ct

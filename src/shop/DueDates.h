@@ -1,0 +1,15 @@
+#pragma once
+// Due stamps and overdue days on the shop's clock and return deadline.
+
+#include <string>
+#include <string_view>
+
+namespace ct {
+
+struct Shop;
+
+// Each takes a time-stamp reading.
+std::string ComputeDueStamp(Shop& shop, int days);
+int OverdueDays(Shop& shop, std::string_view dueStamp);
+
+}  // namespace ct

@@ -1,0 +1,54 @@
+#pragma once
+// The one structure of shared state. Commands receive it by reference.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/Clock.h"
+#include "core/DirectoryLock.h"
+#include "records/ConfigBlock.h"
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+#include "records/RecordFile.h"
+#include "shop/ActivityFigures.h"
+#include "records/StockRecord.h"
+#include "shop/SpecialOffers.h"
+#include "shop/RentalState.h"
+#include "records/ReservationDay.h"
+#include "shop/MessagePane.h"
+
+namespace ct {
+
+enum class PasswordMode { Off, On };
+
+struct Shop {
+  Shop(std::filesystem::path dataDirectory, const Clock& shopClock)
+      : dataDir(std::move(dataDirectory)), clock(&shopClock) {}
+
+  // Every data file lives in the data directory.
+  std::filesystem::path File(std::string_view name) const { return dataDir / name; }
+
+  std::filesystem::path dataDir;
+  const Clock* clock;
+  ClockReading lastReading{};  // the last reading TimeStamp or DateText took
+  ClockReading startUpTime{};  // taken once when the main window is created
+  std::string commandLine;
+  PasswordMode passwordMode = PasswordMode::Off;
+  bool startupFailed = false;  // nothing is saved at exit after a failed start
+  bool endRequested = false;   // an exit command asked the program to end
+  bool hotKeysRegistered = false;  // after a good start-up, until the shutdown
+  int selectedButton = 0;      // the large button in the red frame: 0 rent, 1 return, 2 new, 3 amend
+  MessagePane pane;
+  ConfigBlock config{};          // loaded at start-up, saved whole
+  SpecialOffers offers;          // never saved: all off at every start
+  ReservationDay reservation{};  // the one reservation day buffer
+  RecordFile<MemberRecord> members;  // member.dat
+  RecordFile<FilmRecord> films;      // film.dat
+  RecordFile<StockRecord> stock;     // mans.dat
+  ActivityFigures activity;          // as last counted
+  RentalState rental;                // the rental transaction in progress, or the last one
+  DirectoryLock lock;                // held on the data directory for the whole run
+};
+
+}  // namespace ct

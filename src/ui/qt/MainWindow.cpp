@@ -1,0 +1,129 @@
+#include "ui/qt/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+#include "ui/qt/CommandMenus.h"
+#include "ui/qt/CounterToolBar.h"
+#include "ui/qt/CounterView.h"
+#include "ui/qt/PaneView.h"
+#include "ui/qt/Pictures.h"
+#include "ui/qt/QtText.h"
+#include "shell/DayList.h"
+#include "shop/Shop.h"
+#include "core/Stamps.h"
+
+namespace ct::qt {
+
+MainWindow::MainWindow(Shop& shop)
+    : shop_(shop), ui_(this), counter_(new CounterView(shop, this)), status_(new QLabel("Ready", this)) {
+  setObjectName("Cinetrove32");
+  setWindowIcon(ProgramIcon());
+  setWindowTitle(ToQt("Cinetrove     " + LongDate(shop.clock->Now())));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  setCentralWidget(counter_);
+  setFocusProxy(counter_);
+  shop.pane.SetObserver(counter_->pane());
+
+  menus_ = new CommandMenus(menuBar(), shop);
+  connect(menus_, &CommandMenus::commandChosen, this, &MainWindow::Dispatch);
+  connect(menus_, &CommandMenus::menuClosed, status_, [this] { status_->setText("Ready"); });
+  connect(counter_, &CounterView::commandChosen, this, &MainWindow::Dispatch);
+  connect(counter_, &CounterView::keyPressed, this, &MainWindow::OnKey);
+  connect(counter_->toolBar(), &CounterToolBar::dayChosen, this, &MainWindow::OnDay);
+
+  statusBar()->setObjectName("2");
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(status_, 1);
+  AddHotKeys();
+  resize(1024, 720);
+  counter_->setFocus();
+}
+
+MainWindow::~MainWindow() { shop_.pane.SetObserver(nullptr); }
+
+bool MainWindow::Start(std::string_view commandLine) {
+  const bool started = StartProgram(shop_, ui_, commandLine);
+  FillDayList();
+  return started;
+}
+
+void MainWindow::FillDayList() { counter_->toolBar()->SetDays(DayListEntries(shop_)); }
+
+PaneView* MainWindow::pane() const { return counter_->pane(); }
+
+QString MainWindow::statusText() const { return status_->text(); }
+
+// Only while the window is active, unlike desktop-wide keys, so that other
+// programs keep their Ctrl+C and Ctrl+P.
+void MainWindow::AddHotKeys() {
+  static constexpr Qt::Key kKeys[] = {Qt::Key_F, Qt::Key_M, Qt::Key_A, Qt::Key_C, Qt::Key_P, Qt::Key_O};
+  for (int id = 0; id < int(std::size(kKeys)); ++id) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | kKeys[id]), this);
+    shortcut->setObjectName(QString("hotkey%1").arg(id));
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, id] {
+      HandleHotKey(shop_, ui_, id);
+      AfterShellCall();
+    });
+  }
+}
+
+void MainWindow::Dispatch(int command) {
+  emit commandRun(command);
+  RunCommand(shop_, ui_, command);
+  AfterShellCall();
+}
+
+void MainWindow::OnKey(Key key) {
+  HandleKey(shop_, ui_, key);
+  AfterShellCall();
+}
+
+void MainWindow::OnDay(int entry) {
+  emit dayChosen(entry);
+  ChooseDay(shop_, ui_, entry);
+  AfterShellCall();
+}
+
+void MainWindow::AfterShellCall() {
+  if (shop_.endRequested) {
+    close();
+    return;
+  }
+  counter_->update();  // the frame may have moved
+  if (!QApplication::activePopupWidget()) counter_->setFocus();
+}
+
+// The highlighted item's help while a menu is open; "Ready" once it closes.
+void MainWindow::ShowMenuHelp(const QString& text) {
+  const bool menuOpen = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+  status_->setText(text.isEmpty() && !menuOpen ? QString("Ready") : text);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowMenuHelp(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!shutDown_) {
+    shutDown_ = true;
+    if (!shop_.endRequested) RunCommand(shop_, ui_, command::kExit);
+    Shutdown(shop_, ui_);
+  }
+  event->accept();
+}
+
+}  // namespace ct::qt

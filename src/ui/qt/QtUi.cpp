@@ -1,0 +1,121 @@
+#include "ui/qt/QtUi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMessageBox>
+#include <QSerialPort>
+
+#include "ui/qt/HelpWindow.h"
+#include "ui/qt/ModelDialog.h"
+#include "ui/qt/PromptBox.h"
+#include "ui/qt/QtPrinter.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/SmallDialogs.h"
+
+namespace ct::qt {
+namespace {
+
+QString FileName(const std::filesystem::path& file) { return QString::fromLocal8Bit(file.c_str()); }
+
+// The port names of the shop's settings mapped to this machine's devices;
+// CINETROVE_COM1 and CINETROVE_COM2 name others.
+QString SerialDevice(std::string_view port) {
+  const bool second = port == "COM2";
+  const QByteArray chosen = qgetenv(second ? "CINETROVE_COM2" : "CINETROVE_COM1");
+  if (!chosen.isEmpty()) return QString::fromLocal8Bit(chosen);
+  return second ? "/dev/ttyS1" : "/dev/ttyS0";
+}
+
+}  // namespace
+
+std::optional<std::string> QtUi::Prompt(std::string_view question, std::string_view initial) {
+  return AskPrompt(question, initial, window_);
+}
+
+Reply QtUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(window_);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowTitle(ToQt(caption));
+  box.setText(ToQt(text));
+  switch (icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+  }
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return Reply::Ok;
+    case QMessageBox::Yes: return Reply::Yes;
+    case QMessageBox::No: return Reply::No;
+    default: return buttons == MessageButtons::Ok ? Reply::Ok : Reply::Cancel;
+  }
+}
+
+int QtUi::RunDialog(DialogModel& dialog) {
+  dialog.closedWith = 0;
+  ModelDialog shown(dialog, *this, window_);
+  shown.exec();
+  if (dialog.IsOpen()) dialog.Close(DialogModel::kCancel);
+  return dialog.closedWith;
+}
+
+ListReply QtUi::ShowListPage(const ListPage& page) { return ShowListWindow(page, window_); }
+
+std::optional<int> QtUi::Select(std::string_view caption, const std::vector<std::string>& lines) {
+  return ShowSelectionList(ToQt(caption), lines, window_);
+}
+
+void QtUi::Notice(bool shown) {
+  if (!shown) {
+    delete notice_;
+    return;
+  }
+  if (!notice_) notice_ = new NoticeBox(window_);
+  if (window_) notice_->move((window_->width() - notice_->width()) / 2, (window_->height() - notice_->height()) / 2);
+  notice_->show();
+  notice_->raise();
+  notice_->repaint();
+}
+
+void QtUi::ShowGraph(const GraphView& graph) { ShowGraphDialog(graph, window_); }
+
+std::unique_ptr<PrintDevice> QtUi::OpenDefaultPrinter() { return OpenQtPrinter(window_); }
+
+void QtUi::PrinterSetup() { ShowPrinterSetup(window_); }
+
+bool QtUi::ClipboardHasPicture() { return !QApplication::clipboard()->image().isNull(); }
+
+bool QtUi::SaveClipboardPicture(const std::filesystem::path& file) {
+  const QImage image = QApplication::clipboard()->image();
+  return !image.isNull() && image.save(FileName(file), "BMP");
+}
+
+bool QtUi::CopyPictureToClipboard(const std::filesystem::path& file) {
+  const QImage image(FileName(file));
+  if (image.isNull()) return false;
+  QApplication::clipboard()->setImage(image);
+  return true;
+}
+
+SerialResult QtUi::SendSerialByte(std::string_view port, std::uint8_t byte) {
+  QSerialPort serial(SerialDevice(port));
+  if (!serial.open(QIODevice::ReadWrite)) return SerialResult::OpenFailed;
+  const char data = static_cast<char>(byte);
+  const bool sent = serial.write(&data, 1) == 1 && serial.waitForBytesWritten(2000);
+  serial.close();
+  return sent ? SerialResult::Sent : SerialResult::WriteFailed;
+}
+
+void QtUi::ShowHelp(std::string_view topic) { ShowHelpWindow(ToQt(topic), window_); }
+
+}  // namespace ct::qt

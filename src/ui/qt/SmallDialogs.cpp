@@ -1,0 +1,161 @@
+#include "ui/qt/SmallDialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/qt/QtText.h"
+
+namespace ct::qt {
+
+ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setObjectName("815");
+  dialog.setWindowTitle(ToQt(page.title));
+  auto* grid = new QGridLayout;
+  for (int r = 0; r < ListPage::kRows; ++r) {
+    for (int c = 0; c < ListPage::kColumns; ++c) {
+      auto* cell = new QLabel(ToQt(page.cells[r][c]), &dialog);
+      cell->setTextFormat(Qt::PlainText);
+      cell->setAlignment(Qt::AlignCenter);
+      cell->setObjectName(QString::number(1700 + 13 * c + r));
+      cell->setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 18);
+      grid->addWidget(cell, r, c);
+    }
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  ListReply reply = ListReply::Cancel;
+  auto addButton = [&](const char* text, int id, ListReply result, bool isDefault) {
+    auto* button = new QPushButton(text, &dialog);
+    button->setObjectName(QString::number(id));
+    button->setDefault(isDefault);
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &reply, result] {
+      reply = result;
+      dialog.accept();
+    });
+    buttons->addWidget(button);
+    if (isDefault) button->setFocus();
+  };
+  if (page.full) {
+    addButton("More", 2418, ListReply::More, true);
+    addButton("Cancel", 2, ListReply::Cancel, false);
+  } else {
+    addButton("OK", 2416, ListReply::Ok, true);
+  }
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  dialog.exec();
+  return reply;
+}
+
+std::optional<int> ShowSelectionList(const QString& caption, const std::vector<std::string>& lines,
+                                     QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setObjectName("819");
+  dialog.setWindowTitle(caption);
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName("4200");
+  for (const std::string& line : lines) list->addItem(ToQt(line));
+  list->setCurrentRow(0);
+  list->setFocus();
+  auto* ok = new QPushButton("OK", &dialog);
+  ok->setObjectName("1");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("Cancel", &dialog);
+  cancel->setObjectName("2");
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addStretch();
+  auto* layout = new QHBoxLayout(&dialog);
+  layout->addWidget(list, 1);
+  layout->addLayout(buttons);
+  if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+  return list->currentRow();
+}
+
+namespace {
+
+class PainterCanvas final : public Canvas {
+ public:
+  explicit PainterCanvas(QPainter& painter) : p_(painter) {}
+  void Line(int x1, int y1, int x2, int y2) override {
+    p_.setPen(QPen(Qt::black, 1));
+    p_.drawLine(x1, y1, x2, y2);
+  }
+  void DottedLine(int x1, int y1, int x2, int y2, Rgb c) override {
+    p_.setPen(QPen(QColor(c.red, c.green, c.blue), 1, Qt::DotLine));
+    p_.drawLine(x1, y1, x2, y2);
+  }
+  void Text(int x, int y, TextAlign align, std::string_view text) override {
+    p_.setPen(Qt::black);
+    const QString shown = ToQt(text);
+    const int width = p_.fontMetrics().horizontalAdvance(shown);
+    const int left = align == TextAlign::Left ? x : align == TextAlign::Centre ? x - width / 2 : x - width;
+    p_.drawText(left, y + p_.fontMetrics().ascent(), shown);
+  }
+
+ private:
+  QPainter& p_;
+};
+
+class GraphDialog : public QDialog {
+ public:
+  GraphDialog(const GraphView& graph, QWidget* parent) : QDialog(parent), graph_(graph) {
+    setObjectName("GRAPH");
+    setWindowTitle(ToQt(graph.caption));
+    resize(760, 460);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("1");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addStretch();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    PainterCanvas canvas(painter);
+    if (graph_.paint) graph_.paint(canvas, width(), height());
+  }
+
+ private:
+  const GraphView& graph_;
+};
+
+}  // namespace
+
+void ShowGraphDialog(const GraphView& graph, QWidget* parent) {
+  GraphDialog dialog(graph, parent);
+  dialog.exec();
+}
+
+NoticeBox::NoticeBox(QWidget* parent) : QFrame(parent) {
+  setObjectName("817");
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setAutoFillBackground(true);
+  auto* text = new QLabel("Please wait..", this);
+  text->setAlignment(Qt::AlignCenter);
+  text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text);
+  resize(220, 80);
+}
+
+}  // namespace ct::qt
