@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "shop/CommandNumbers.h"
+
 namespace ct {
 namespace {
 
@@ -15,148 +17,148 @@ constexpr MenuEntry Submenu(std::string_view text, int titleHelp, std::span<cons
 }
 
 constexpr MenuEntry kFile[] = {
-    Item(1064, "Print setup"),
-    Item(1090, "New searches"),
+    Item(command::kPrintSetup, "Print setup"),
+    Item(command::kNewSearches, "New searches"),
     Separator(),
-    Item(1002, "Exit - print status"),
-    Item(1003, "Exit - print log"),
-    Item(1004, "Exit - print status + log"),
+    Item(command::kExitPrintStatus, "Exit - print status"),
+    Item(command::kExitPrintLog, "Exit - print log"),
+    Item(command::kExitPrintStatusAndLog, "Exit - print status + log"),
     Separator(),
-    Item(1000, "E&xit                      Alt+X"),
+    Item(command::kExit, "E&xit                      Alt+X"),
 };
 
 constexpr MenuEntry kFilmsPrint[] = {
-    Item(1040, "&From number .."),
-    Item(1041, "&Alphabetically"),
-    Item(1042, "Ac&tive"),
-    Item(1043, "&Category"),
-    Item(1044, "Not &rented since .."),
-    Item(1045, "&Overdue"),
-    Item(1046, "R&ented today"),
-    Item(1047, "Rented on a &set day"),
+    Item(command::kPrintFilmsFromNumber, "&From number .."),
+    Item(command::kPrintFilmsAlphabetically, "&Alphabetically"),
+    Item(command::kPrintFilmsActive, "Ac&tive"),
+    Item(command::kPrintFilmsByCategory, "&Category"),
+    Item(command::kPrintFilmsNotRentedSince, "Not &rented since .."),
+    Item(command::kPrintFilmsOverdue, "&Overdue"),
+    Item(command::kPrintFilmsRentedToday, "R&ented today"),
+    Item(command::kPrintFilmsRentedOnDay, "Rented on a &set day"),
 };
 
 constexpr MenuEntry kFilms[] = {
-    Item(1050, "&Amend"),
-    Item(1051, "&Delete"),
-    Item(1078, "&Sell"),
+    Item(command::kAmendFilm, "&Amend"),
+    Item(command::kDeleteFilm, "&Delete"),
+    Item(command::kSellFilm, "&Sell"),
     Separator(),
-    Item(1027, "&By number\bF5"),
-    Item(1028, "By &title\bF2"),
+    Item(command::kShowFilm, "&By number\bF5"),
+    Item(command::kFindFilm, "By &title\bF2"),
     Separator(),
-    Item(1029, "&From number\b^F"),
-    Item(1030, "A&lphabetically"),
-    Item(1031, "By &Category"),
-    Item(1032, "By For&mat"),
-    Item(1033, "By Act&or"),
-    Item(1034, "By D&irector"),
-    Item(1035, "&Overdue"),
-    Item(1036, "&Rented today"),
-    Item(1037, "Acti&ve"),
-    Item(1039, "Re&nted on a &set day"),
-    Item(1089, "&Just rented"),
+    Item(command::kFilmsFromNumber, "&From number\b^F"),
+    Item(command::kFilmsAlphabetically, "A&lphabetically"),
+    Item(command::kFilmsByCategory, "By &Category"),
+    Item(command::kFilmsByFormat, "By For&mat"),
+    Item(command::kFilmsByActor, "By Act&or"),
+    Item(command::kFilmsByDirector, "By D&irector"),
+    Item(command::kFilmsOverdue, "&Overdue"),
+    Item(command::kFilmsRentedToday, "&Rented today"),
+    Item(command::kFilmsActive, "Acti&ve"),
+    Item(command::kFilmsRentedOnDay, "Re&nted on a &set day"),
+    Item(command::kRecentRentals, "&Just rented"),
     Separator(),
     Submenu("Pri&nt", 2002, kFilmsPrint),
 };
 
 constexpr MenuEntry kMembersPrint[] = {
-    Item(1016, "F&rom number .."),
-    Item(1017, "&Alphabetically"),
-    Item(1018, "A&ctive"),
-    Item(1019, "&Owe money"),
-    Item(1020, "&Not category 1"),
-    Item(1021, "No&t rented since .."),
+    Item(command::kPrintMembersFromNumber, "F&rom number .."),
+    Item(command::kPrintMembersAlphabetically, "&Alphabetically"),
+    Item(command::kPrintMembersActive, "A&ctive"),
+    Item(command::kPrintMembersOwing, "&Owe money"),
+    Item(command::kPrintMembersNotCategory1, "&Not category 1"),
+    Item(command::kPrintMembersNotRentedSince, "No&t rented since .."),
 };
 
 // The member lists keep their menu order; "Active" is list 1015 and
 // "Not category 1" list 1014.
 constexpr MenuEntry kMembers[] = {
-    Item(1023, "&Delete"),
-    Item(1024, "&Prune"),
-    Item(1025, "&Lostcard"),
-    Item(1026, "&Amend credit"),
+    Item(command::kDeleteMember, "&Delete"),
+    Item(command::kPruneMembers, "&Prune"),
+    Item(command::kLostCard, "&Lostcard"),
+    Item(command::kAmendCredit, "&Amend credit"),
     Separator(),
-    Item(1009, "&Number\bF3"),
-    Item(1010, "B&y name\bF4"),
+    Item(command::kShowMember, "&Number\bF3"),
+    Item(command::kFindMember, "B&y name\bF4"),
     Separator(),
-    Item(1011, "&From number\b^M"),
-    Item(1012, "Alp&habetically"),
-    Item(1013, "&Owe money"),
-    Item(1015, "A&ctive"),
-    Item(1014, "Not ca&tegory 1"),
-    Item(1065, "Transaction data"),
+    Item(command::kMembersFromNumber, "&From number\b^M"),
+    Item(command::kMembersAlphabetically, "Alp&habetically"),
+    Item(command::kMembersOwing, "&Owe money"),
+    Item(command::kMembersActive, "A&ctive"),
+    Item(command::kMembersNotCategory1, "Not ca&tegory 1"),
+    Item(command::kTransactionData, "Transaction data"),
     Separator(),
     Submenu("&Print", 2004, kMembersPrint),
 };
 
 constexpr MenuEntry kReservations[] = {
-    Item(1086, "&List"),
-    Item(1091, "&Print"),
-    Item(1087, "A&mend"),
-    Item(1088, "&Delete"),
+    Item(command::kListReservations, "&List"),
+    Item(command::kPrintReservations, "&Print"),
+    Item(command::kAmendReservation, "A&mend"),
+    Item(command::kDeleteReservation, "&Delete"),
 };
 
 constexpr MenuEntry kStock[] = {
-    Item(1097, "&Sale"),
+    Item(command::kStockSale, "&Sale"),
     Separator(),
-    Item(1008, "&New line"),
-    Item(1055, "&Amend"),
-    Item(1022, "&List"),
-    Item(1073, "&Print"),
-    Item(1074, "&Delete"),
+    Item(command::kNewStockLine, "&New line"),
+    Item(command::kAmendStockLine, "&Amend"),
+    Item(command::kStockList, "&List"),
+    Item(command::kPrintStock, "&Print"),
+    Item(command::kDeleteStockLine, "&Delete"),
 };
 
 constexpr MenuEntry kReports[] = {
-    Item(1062, "&Status                         F12"),
+    Item(command::kStatus, "&Status                         F12"),
     Separator(),
-    Item(1066, "&Rentals by category"),
-    Item(1067, "Rentals by charge &band"),
+    Item(command::kRentalsByCategory, "&Rentals by category"),
+    Item(command::kRentalsByBand, "Rentals by charge &band"),
     Separator(),
-    Item(1006, "&Takings"),
-    Item(1080, "Display averages"),
-    Item(1038, "&Films by category"),
+    Item(command::kTakings, "&Takings"),
+    Item(command::kAveragesGraph, "Display averages"),
+    Item(command::kTopFilms, "&Films by category"),
     Separator(),
-    Item(1060, "&Print log for today"),
-    Item(1048, "Pr&int log from a specific day"),
-    Item(1052, "Pri&nt the log file"),
-    Item(1069, "Print o&ld log file"),
+    Item(command::kPrintTodaysLog, "&Print log for today"),
+    Item(command::kPrintLogFromDay, "Pr&int log from a specific day"),
+    Item(command::kPrintLogFile, "Pri&nt the log file"),
+    Item(command::kPrintOldLog, "Print o&ld log file"),
     Separator(),
-    Item(1094, "Purge takings"),
-    Item(1070, "P&urge log files"),
+    Item(command::kPurgeTakings, "Purge takings"),
+    Item(command::kPurgeLogs, "P&urge log files"),
 };
 
 constexpr MenuEntry kOptions[] = {
-    Item(1005, "&Backup"),
+    Item(command::kBackup, "&Backup"),
     Separator(),
-    Item(1053, "&Charge bands"),
-    Item(1093, "&Return all"),
-    Item(1092, "&Multiply by days"),
-    Item(1071, "&Default rental period"),
+    Item(command::kChargeBands, "&Charge bands"),
+    Item(command::kReturnAll, "&Return all"),
+    Item(command::kMultiplyByDays, "&Multiply by days"),
+    Item(command::kDefaultRentalPeriod, "&Default rental period"),
     Separator(),
-    Item(1100, "Mailmerge"),
-    Item(1068, "&Overdue letter 1\b^C"),
-    Item(1075, "O&verdue letter 2"),
+    Item(command::kMailmerge, "Mailmerge"),
+    Item(command::kOverdueLetter1, "&Overdue letter 1\b^C"),
+    Item(command::kOverdueLetter2, "O&verdue letter 2"),
     Separator(),
-    Item(1049, "A&ny two films one price"),
-    Item(1099, "A&ny three films one price"),
+    Item(command::kTwoFilmOffer, "A&ny two films one price"),
+    Item(command::kThreeFilmOffer, "A&ny three films one price"),
 };
 
 constexpr MenuEntry kUtilities[] = {
-    Item(1057, "&Return time"),
-    Item(1058, "&Takings amendment"),
-    Item(1059, "&File reset"),
-    Item(1007, "&Preset categories"),
-    Item(1072, "Till parameter&s"),
-    Item(1054, "&Export"),
+    Item(command::kReturnTime, "&Return time"),
+    Item(command::kTakingsAmendment, "&Takings amendment"),
+    Item(command::kFileReset, "&File reset"),
+    Item(command::kPresetCategories, "&Preset categories"),
+    Item(command::kTillParameters, "Till parameter&s"),
+    Item(command::kExport, "&Export"),
     Separator(),
-    Item(1063, "P&asswords\b^P"),
+    Item(command::kPasswords, "P&asswords\b^P"),
 };
 
 constexpr MenuEntry kHelp[] = {
-    Item(1096, "&Contents"),
-    Item(1098, "&Using help"),
+    Item(command::kHelpContents, "&Contents"),
+    Item(command::kUsingHelp, "&Using help"),
     Separator(),
-    Item(1061, "A&bout"),
+    Item(command::kAbout, "A&bout"),
 };
 
 constexpr MenuEntry kMenuBar[] = {
@@ -287,9 +289,9 @@ static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
 
 constexpr int kCheckMarked[] = {1090, 1092, 1093};
 
-constexpr int kPasswordGreyed[] = {1023, 1024, 1026, 1051, 1055, 1058, 1059, 1062, 1006, 1070, 1094};
+constexpr int kPasswordGreyed[] = {command::kDeleteMember, command::kPruneMembers, command::kAmendCredit, command::kDeleteFilm, command::kAmendStockLine, command::kTakingsAmendment, command::kFileReset, command::kStatus, command::kTakings, command::kPurgeLogs, command::kPurgeTakings};
 
-constexpr int kToolbar[] = {2411, 1095, 1077, 1076, 1056, 1027, 1028, 1009, 1010};
+constexpr int kToolbar[] = {command::kNewFilm, command::kMembersOverdue, command::kPrintOverdueMembers, command::kMemberPicture, command::kAllFilmsOffer, command::kShowFilm, command::kFindFilm, command::kShowMember, command::kFindMember};
 
 // One list, in the order of kToolbar.
 constexpr std::string_view kToolTips[] = {

@@ -2,7 +2,6 @@
 
 #include "core/FixedText.h"
 #include "reservations/DayDate.h"
-#include "shell/Program.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 

@@ -1,4 +1,4 @@
-// The keys of the main window and the six hot keys.
+#include "shell/Keys.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,8 @@
 #include "members/AmendMember.h"
 #include "rental/Rental.h"
 #include "shell/LargeButtons.h"
-#include "shell/Program.h"
+#include "shell/Dispatch.h"
+#include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -31,15 +32,15 @@ void DayReturnRental(Shop& shop, Ui& ui) { RunRental(shop, ui, true); }
 
 constexpr KeyRow kKeys[] = {
     {{KeyName::F1}, command::kHelpContents},
-    {{KeyName::F2}, 1028},  // film search by title
-    {{KeyName::F3}, 1009},  // member by number
-    {{KeyName::F4}, 1010},  // member search by name
-    {{KeyName::F5}, 1027},  // film by number
+    {{KeyName::F2}, command::kFindFilm},  // film search by title
+    {{KeyName::F3}, command::kShowMember},  // member by number
+    {{KeyName::F4}, command::kFindMember},  // member search by name
+    {{KeyName::F5}, command::kShowFilm},  // film by number
     {{KeyName::F6}, 0, RecentReturns},
     {{KeyName::F7}, 0, DayReturnRental},
     {{KeyName::F9}, 0, AmendCurrentMember},
-    {{KeyName::F11}, 1006, nullptr, true},  // the takings list
-    {{KeyName::F12}, 1062},                 // the status display refuses by itself
+    {{KeyName::F11}, command::kTakings, nullptr, true},  // the takings list
+    {{KeyName::F12}, command::kStatus},                 // the status display refuses by itself
     {Char('+')},                            // open the till drawer
     {Char('1'), command::kRent},
     {Char('2'), command::kReturn},
@@ -55,7 +56,7 @@ const KeyRow* Find(Key key) {
 }
 
 // Identifiers 0 to 5: Ctrl+F, Ctrl+M, Ctrl+A, Ctrl+C, Ctrl+P, Ctrl+O.
-constexpr int kHotKeyCommands[] = {1029, 1011, 1050, 1068, 1063, 1095};
+constexpr int kHotKeyCommands[] = {command::kFilmsFromNumber, command::kMembersFromNumber, command::kAmendFilm, command::kOverdueLetter1, command::kPasswords, command::kMembersOverdue};
 
 }  // namespace
 

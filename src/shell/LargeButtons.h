@@ -3,7 +3,8 @@
 // between them: 0 rent (top left), 1 return (top right), 2 new member (bottom
 // left), 3 amend member (bottom right).
 
-#include "shell/Program.h"
+#include "shell/Keys.h"
+#include "shop/CommandNumbers.h"
 
 namespace ct {
 

@@ -1,7 +1,8 @@
 #include "shell/MenuState.h"
 
 #include "shell/CommandTable.h"
-#include "shell/Program.h"
+#include "shell/Dispatch.h"
+#include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 
 namespace ct {

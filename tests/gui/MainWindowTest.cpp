@@ -19,6 +19,7 @@
 #include "ui/qt/LargeButton.h"
 #include "ui/qt/MainWindow.h"
 #include "shell/CounterLayout.h"
+#include "shell/Dispatch.h"
 #include "shop/Shop.h"
 
 using namespace ct;

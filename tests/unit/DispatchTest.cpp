@@ -9,7 +9,8 @@
 
 #include "shell/LargeButtons.h"
 #include "shell/MenuState.h"
-#include "shell/Program.h"
+#include "shell/Keys.h"
+#include "shell/Dispatch.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -39,6 +40,18 @@ struct Counter : test::TestShop {
     shop.config.newSearches = 1;
   }
 };
+
+TEST(Dispatch, EveryCommandHasOneRow) {
+  std::set<int> seen;
+  std::vector<CommandTable> tables = SubsystemCommandTables();
+  tables.push_back(ShellCommands());
+  for (CommandTable table : tables) {
+    for (const CommandRow& row : table) {
+      EXPECT_TRUE(seen.insert(row.command).second) << "two rows for command " << row.command;
+      EXPECT_NE(row.run, nullptr) << row.command;
+    }
+  }
+}
 
 TEST(Dispatch, TheShellsOwnCommands) {
   Counter t;

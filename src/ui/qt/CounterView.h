@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/Program.h"
+#include "shell/Keys.h"
 
 namespace ct {
 struct Shop;

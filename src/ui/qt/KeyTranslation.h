@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "shell/Program.h"
+#include "shell/Keys.h"
 
 class QKeyEvent;
 

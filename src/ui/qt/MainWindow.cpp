@@ -16,6 +16,9 @@
 #include "ui/qt/Pictures.h"
 #include "ui/qt/QtText.h"
 #include "shell/DayList.h"
+#include "shell/Dispatch.h"
+#include "shell/StartUp.h"
+#include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 
@@ -51,7 +54,7 @@ MainWindow::MainWindow(Shop& shop)
 MainWindow::~MainWindow() { shop_.pane.SetObserver(nullptr); }
 
 bool MainWindow::Start(std::string_view commandLine) {
-  const bool started = StartProgram(shop_, ui_, commandLine);
+  const bool started = StartShop(shop_, ui_, commandLine);
   FillDayList();
   return started;
 }
@@ -121,7 +124,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (!shutDown_) {
     shutDown_ = true;
     if (!shop_.endRequested) RunCommand(shop_, ui_, command::kExit);
-    Shutdown(shop_, ui_);
+    ShutDownShop(shop_, ui_);
   }
   event->accept();
 }

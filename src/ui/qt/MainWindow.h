@@ -6,7 +6,7 @@
 #include <QMainWindow>
 
 #include "ui/qt/QtUi.h"
-#include "shell/Program.h"
+#include "shell/Keys.h"
 
 class QLabel;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Clock.h"
-#include "shell/Program.h"
+#include "shell/Keys.h"
 
 namespace ct::script {
 

@@ -7,7 +7,11 @@
 
 #include "ui/script/Script.h"
 #include "ui/script/ScriptUi.h"
-#include "shell/Program.h"
+#include "shell/Keys.h"
+#include "shell/Dispatch.h"
+#include "shell/StartUp.h"
+#include "shell/DayList.h"
+#include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 
 namespace ct::script {
@@ -81,7 +85,7 @@ class Runner {
   void Event(const Line& line) {
     if (line.kind == LineKind::Start) {
       if (state_ != State::NotStarted) Stop(line, "the program is already running");
-      state_ = StartProgram(shop_, ui_, line.text) ? State::Running : State::Ended;
+      state_ = StartShop(shop_, ui_, line.text) ? State::Running : State::Ended;
       return;
     }
     if (state_ != State::Running) Stop(line, "the program has not been started");
@@ -94,7 +98,7 @@ class Runner {
       default: break;
     }
     if (shop_.endRequested) {
-      Shutdown(shop_, ui_);
+      ShutDownShop(shop_, ui_);
       state_ = State::Ended;
     }
   }

@@ -1,0 +1,28 @@
+#include "members/MemberCommands.h"
+
+#include "members/AmendMember.h"
+#include "members/LostCard.h"
+#include "members/MemberDeletion.h"
+#include "members/MemberLookup.h"
+#include "members/NewMember.h"
+#include "members/PruneMembers.h"
+#include "shop/CommandNumbers.h"
+
+namespace ct {
+namespace {
+
+constexpr CommandRow kCommands[] = {
+    {command::kShowMember, ShowMemberByNumber},
+    {command::kFindMember, FindMemberByName},
+    {command::kDeleteMember, DeleteMember},
+    {command::kPruneMembers, PruneMembers},
+    {command::kLostCard, LostCard},
+    {command::kNewMember, NewMember},
+    {command::kAmendMember, AmendMember},
+};
+
+}  // namespace
+
+CommandTable MemberCommands() { return kCommands; }
+
+}  // namespace ct

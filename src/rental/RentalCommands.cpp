@@ -1,0 +1,27 @@
+#include "rental/RentalCommands.h"
+
+#include "rental/Rental.h"
+#include "rental/RentalSettings.h"
+#include "shop/CommandNumbers.h"
+
+namespace ct {
+namespace {
+
+void Rent(Shop& shop, Ui& ui) { RunRental(shop, ui, false); }
+
+constexpr CommandRow kCommands[] = {
+    {command::kPresetCategories, EditCategoryCodes},
+    {command::kTwoFilmOffer, SetTwoFilmOffer},
+    {command::kChargeBands, EditChargeBands},
+    {command::kAllFilmsOffer, SetAllFilmsOffer},
+    {command::kReturnTime, SetReturnDeadline},
+    {command::kDefaultRentalPeriod, SetDefaultRentalPeriod},
+    {command::kThreeFilmOffer, SetThreeFilmOffer},
+    {command::kRent, Rent},
+};
+
+}  // namespace
+
+CommandTable RentalCommands() { return kCommands; }
+
+}  // namespace ct

@@ -1,0 +1,9 @@
+#include "takings/TakingsCommands.h"
+
+#include "shop/CommandNumbers.h"
+
+namespace ct {
+
+CommandTable TakingsCommands() { return {}; }
+
+}  // namespace ct
