@@ -54,6 +54,7 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
     shop.startupFailed = true;
     return false;
   }
+  shop.settings = Settings::Load(shop.File(kSettingsFile));
   if (!StartUpCheck(shop, ui)) {
     shop.startupFailed = true;
     return false;

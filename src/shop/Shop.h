@@ -15,6 +15,7 @@
 #include "records/StockRecord.h"
 #include "shop/SpecialOffers.h"
 #include "shop/RentalState.h"
+#include "shop/Settings.h"
 #include "records/ReservationDay.h"
 #include "shop/MessagePane.h"
 
@@ -49,6 +50,7 @@ struct Shop {
   ActivityFigures activity;          // as last counted
   RentalState rental;                // the rental transaction in progress, or the last one
   DirectoryLock lock;                // held on the data directory for the whole run
+  Settings settings;                 // cinetrove.ini, read at start-up
 };
 
 }  // namespace ct
