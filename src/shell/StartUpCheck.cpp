@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <system_error>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "core/MonthLengths.h"
 #include "data/ConfigFile.h"
 #include "records/DayChange.h"
@@ -51,14 +52,15 @@ template <class Record>
 bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   using Kind = RecordKind<Record>;
   const std::string name(Kind::kFileName);
-  std::ifstream in(shop.File(name), std::ios::binary);
-  if (!in) {
+  const OpenedFile in = OpenFile(shop.File(name), OpenMode::Read);
+  if (!in.status) {
     Fatal(ui, Format("Data file: %s, not present.", name.c_str()));
     return false;
   }
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(shop.File(name), ec);
-  if (ec || size == 0) {
+  std::int64_t fileSize = 0;
+  const bool sized = SizeOf(in.file, fileSize).Ok();
+  const auto size = static_cast<std::uintmax_t>(fileSize);
+  if (!sized || fileSize <= 0) {
     Fatal(ui, Format("Data file: %s, no data.", name.c_str()));
     return false;
   }
@@ -101,8 +103,10 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
       std::vector<Record> batch(std::max<std::size_t>(1, kBatchBytes / sizeof(Record)));
       std::int32_t slot = 0;
       while (slot < count) {
-        in.read(reinterpret_cast<char*>(batch.data()), static_cast<std::streamsize>(batch.size() * sizeof(Record)));
-        const auto got = static_cast<std::size_t>(in.gcount()) / sizeof(Record);
+        std::size_t bytes = 0;
+        const std::int64_t at = static_cast<std::int64_t>(slot) * static_cast<std::int64_t>(sizeof(Record));
+        if (!ReadAt(in.file, at, batch.data(), batch.size() * sizeof(Record), bytes)) break;
+        const auto got = bytes / sizeof(Record);
         if (got == 0) break;
         for (std::size_t i = 0; i < got && slot < count; ++i, ++slot)
           add(slot, batch[i].number, KeyAt<Record>(reinterpret_cast<const unsigned char*>(&batch[i])));
@@ -146,24 +150,26 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
 
   const std::optional<int> daysElapsed = DayRollOver(shop.config, now, [&] { return AskUsageGap(shop, ui); });
   if (!daysElapsed) return false;
+  // The book moves on together with the day it moved to, or a crash before
+  // the exit save would move it on again at the next start and drop a day's
+  // reservations.
+  ChangeUnit unit(shop, ui);
   if (!RotateReservationDays(shop, ui, *daysElapsed)) return false;
-  // The book has moved on: save the day with it, or a crash before the exit
-  // save would move it on again at the next start and drop a day's reservations.
   SaveConfigBlock(shop, ui);
-  return true;
+  return unit.Commit();
 }
 
 bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   bool complete = true;
   {
-    std::ifstream films(shop.File("film.dat"), std::ios::binary);
-    if (!films) {
+    RecordReader films(shop.File("film.dat"));
+    if (!films.IsOpen()) {
       Fatal(ui, "Data file: film.dat, not present.");
       complete = false;
     }
     FilmRecord& film = shop.films.current;
-    while (complete && films.read(reinterpret_cast<char*>(&film), sizeof film)) {
+    for (std::int32_t slot = 0; complete && ReadRecordAt(films, slot, film); ++slot) {
       if (film.number > 0 && film.onHireTo != 0) {
         ++figures.filmsOnLoan;
         if (OverdueDays(shop, TextOf(film.returnDate)) > 0) ++figures.overdueCount;
@@ -171,13 +177,13 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
     }
   }
   if (complete) {
-    std::ifstream members(shop.File("member.dat"), std::ios::binary);
-    if (!members) {
+    RecordReader members(shop.File("member.dat"));
+    if (!members.IsOpen()) {
       Fatal(ui, "Data file: member.dat, not present.");
       complete = false;
     }
     MemberRecord& member = shop.members.current;
-    while (complete && members.read(reinterpret_cast<char*>(&member), sizeof member))
+    for (std::int32_t slot = 0; complete && ReadRecordAt(members, slot, member); ++slot)
       if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
   }
   for (int i = 0; i < 7; ++i) {

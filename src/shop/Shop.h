@@ -7,6 +7,7 @@
 
 #include "core/Clock.h"
 #include "core/DirectoryLock.h"
+#include "core/Journal.h"
 #include "records/ConfigBlock.h"
 #include "records/FilmRecord.h"
 #include "records/MemberRecord.h"
@@ -25,7 +26,7 @@ enum class PasswordMode { Off, On };
 
 struct Shop {
   Shop(std::filesystem::path dataDirectory, const Clock& shopClock)
-      : dataDir(std::move(dataDirectory)), clock(&shopClock) {}
+      : dataDir(std::move(dataDirectory)), clock(&shopClock), journal(dataDir) {}
 
   // Every data file lives in the data directory.
   std::filesystem::path File(std::string_view name) const { return dataDir / name; }
@@ -50,6 +51,7 @@ struct Shop {
   ActivityFigures activity;          // as last counted
   RentalState rental;                // the rental transaction in progress, or the last one
   DirectoryLock lock;                // held on the data directory for the whole run
+  Journal journal;                   // every change to the data files goes through it
   Settings settings;                 // cinetrove.ini, read at start-up
 };
 
