@@ -2,6 +2,8 @@
 // The deadline is read by character position, so the hour is always stored
 // with two digits.
 
+#include "rental/ReturnDeadline.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +12,6 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
-#include "rental/RentalSettings.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 
