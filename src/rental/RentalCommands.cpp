@@ -1,7 +1,10 @@
 #include "rental/RentalCommands.h"
 
 #include "rental/Rental.h"
-#include "rental/RentalSettings.h"
+#include "rental/ChargeBands.h"
+#include "rental/OfferPrices.h"
+#include "rental/RentalPeriod.h"
+#include "rental/ReturnDeadline.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
