@@ -109,7 +109,7 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
     Refuse(ui, Format("Film %d does not exist", number), "Problem");
     return;
   }
-  if (AlreadyHeld(member, state, number)) {
+  if (AlreadyHeld(member, state, number) || EnteredInThisRental(shop, number)) {
     Refuse(ui, "Rental item is on loan", "Problem");
     return;
   }
