@@ -16,7 +16,7 @@ class NoDevicesUi : public Ui {
   bool ClipboardHasPicture() override { return false; }
   bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
   bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
-  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
+  SerialResult SendSerialByte(std::string_view, std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
   void ShowHelp(std::string_view) override {}
 };
 

@@ -304,7 +304,7 @@ bool ScriptUi::CopyPictureToClipboard(const std::filesystem::path& file) {
   return true;
 }
 
-SerialResult ScriptUi::SendSerialByte(std::string_view port, std::uint8_t byte) {
+SerialResult ScriptUi::SendSerialByte(std::string_view port, std::string_view, std::uint8_t byte) {
   const auto mapped = devices_.serialPorts.find(std::string(port));
   if (mapped == devices_.serialPorts.end()) {
     out_ << "SERIAL " << Quote(port) << " FAIL\n";

@@ -49,7 +49,7 @@ class ScriptUi final : public Ui, public PaneObserver {
   bool ClipboardHasPicture() override;
   bool SaveClipboardPicture(const std::filesystem::path& file) override;
   bool CopyPictureToClipboard(const std::filesystem::path& file) override;
-  SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) override;
+  SerialResult SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) override;
   void ShowHelp(std::string_view topic) override;
 
   void LineAppended(std::string_view line) override;
