@@ -9,7 +9,7 @@
 #include "core/MonthLengths.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
-#include "lists/MemberLists.h"
+#include "lists/DailyTakingsList.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
