@@ -16,6 +16,7 @@ class QtUi final : public Ui {
   void SetWindow(QWidget* window) { window_ = window; }
 
   std::optional<std::string> Prompt(std::string_view question, std::string_view initial) override;
+  std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) override;
   Reply Message(std::string_view text, std::string_view caption, MessageButtons buttons,
                 MessageIcon icon) override;
   int RunDialog(DialogModel& dialog) override;
@@ -26,8 +27,11 @@ class QtUi final : public Ui {
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
   void PrinterSetup() override;
   bool ClipboardHasPicture() override;
-  bool SaveClipboardPicture(const std::filesystem::path& file) override;
+  std::optional<std::string> ClipboardPicture(int width, int height) override;
   bool CopyPictureToClipboard(const std::filesystem::path& file) override;
+  std::optional<std::filesystem::path> ChoosePictureFile() override;
+  std::optional<std::string> PictureFromFile(const std::filesystem::path& file, int width, int height) override;
+  void ShowCounterPreview(std::string_view bitmap) override;
   SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) override;
   void ShowHelp(std::string_view topic) override;
 
