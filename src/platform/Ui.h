@@ -92,6 +92,8 @@ class Ui {
   virtual std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) = 0;
   // The "Please wait.." notice.
   virtual void Notice(bool shown) = 0;
+  // The busy pointer while files are copied; nothing to see elsewhere.
+  virtual void WaitCursor(bool) {}
   virtual void ShowGraph(const GraphView& graph) = 0;
 
   // None when there is no default printer.

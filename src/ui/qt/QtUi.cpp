@@ -129,6 +129,13 @@ bool QtUi::CopyPictureToClipboard(const std::filesystem::path& file) {
   return true;
 }
 
+void QtUi::WaitCursor(bool shown) {
+  if (shown)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
 std::optional<std::filesystem::path> QtUi::ChoosePictureFile() {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString::fromLatin1(format);

@@ -23,6 +23,7 @@ class QtUi final : public Ui {
   ListReply ShowListPage(const ListPage& page) override;
   std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override;
   void Notice(bool shown) override;
+  void WaitCursor(bool shown) override;
   void ShowGraph(const GraphView& graph) override;
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
   void PrinterSetup() override;
