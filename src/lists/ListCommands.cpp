@@ -1,6 +1,7 @@
 #include "lists/ListCommands.h"
 
 #include "lists/MemberLists.h"
+#include "lists/TransactionData.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {

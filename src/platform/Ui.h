@@ -31,21 +31,26 @@ struct ListPage {
 };
 enum class ListReply { Ok, More, Cancel };
 
-// A print device on the default printer, in device units.
+// A print device on the default printer, in device units; y is the top of the
+// text. Texts are Latin-1.
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
   virtual bool BeginDocument(std::string_view name) = 0;
   virtual bool BeginPage() = 0;
   virtual void DrawText(int x, int y, std::string_view text) = 0;
+  // The text ends at x = right.
+  virtual void DrawTextRight(int right, int y, std::string_view text) = 0;
   virtual bool EndPage() = 0;
   virtual void EndDocument() = 0;
   virtual void AbortDocument() = 0;
   virtual int LineHeight() const = 0;
   virtual int PrintableHeight() const = 0;
   virtual int Width() const = 0;
-  // Shows the "Cancel printing" box for a cancellable job; CancelRequested then
-  // lets the operator's events through and tells whether Cancel was pressed.
+  // Shows the "Cancel printing" box for a cancellable job and disables the main
+  // window meanwhile; false closes the box and enables the window again (Cancel
+  // in the box does both itself). CancelRequested is the abort check: it lets
+  // the operator's events through and tells whether Cancel was pressed.
   virtual void ShowCancelBox(bool shown) = 0;
   virtual bool CancelRequested() = 0;
 };

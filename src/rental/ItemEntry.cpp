@@ -11,6 +11,7 @@
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 #include "core/Calendar.h"
+#include "rental/AgeCheck.h"
 #include "rental/Charges.h"
 #include "rental/FilmChoice.h"
 #include "rental/RentalDialog.h"
@@ -108,7 +109,7 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
     Refuse(ui, Format("Film %d does not exist", number), "Problem");
     return;
   }
-  if (AlreadyHeld(member, state, number)) {
+  if (AlreadyHeld(member, state, number) || EnteredInThisRental(shop, number)) {
     Refuse(ui, "Rental item is on loan", "Problem");
     return;
   }
@@ -118,6 +119,7 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
     ReportOnLoan(shop, ui, film);
     return;
   }
+  if (!PassesAgeCheck(shop, ui, film)) return;
   AddItem(shop, dialog, film);
 }
 

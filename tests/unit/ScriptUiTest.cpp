@@ -138,5 +138,28 @@ TEST(ScriptUi, PrintOutputInDeviceUnits) {
   EXPECT_FALSE(a.ui.OpenDefaultPrinter());
 }
 
+// `printer cancel 2`: Cancel comes with the abort check of the second page of
+// cancellable printing, once; right-aligned text names its right edge.
+TEST(ScriptUi, CancelArrivesOnTheNamedPageOfACancellableJob) {
+  Answers a("");
+  a.devices.cancelOnPage = 2;
+  auto printer = a.ui.OpenDefaultPrinter();
+  printer->ShowCancelBox(true);
+  printer->BeginDocument("Cinetrove");
+  printer->BeginPage();
+  printer->DrawTextRight(800, 0, "07/03/1998");
+  EXPECT_FALSE(printer->CancelRequested());
+  printer->BeginPage();
+  EXPECT_TRUE(printer->CancelRequested());
+  EXPECT_TRUE(printer->CancelRequested());
+  printer->AbortDocument();
+  EXPECT_EQ(a.transcript.str(),
+            "PRINT BEGIN \"Cinetrove\"\nPRINT PAGE 1\nPRINT RIGHT 800 0 \"07/03/1998\"\nPRINT PAGE 2\n"
+            "PRINT CANCEL\nPRINT ABORT\n");
+  printer->ShowCancelBox(true);  // the next job is not cancelled again
+  printer->BeginPage();
+  EXPECT_FALSE(printer->CancelRequested());
+}
+
 }  // namespace
 }  // namespace ct::script

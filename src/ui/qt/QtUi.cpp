@@ -112,9 +112,11 @@ void QtUi::Notice(bool shown) {
 
 void QtUi::ShowGraph(const GraphView& graph) { ShowGraphDialog(graph, window_); }
 
-std::unique_ptr<PrintDevice> QtUi::OpenDefaultPrinter() { return OpenQtPrinter(window_); }
+std::unique_ptr<PrintDevice> QtUi::OpenDefaultPrinter() {
+  return OpenQtPrinter(window_, printRoute_ ? printRoute_() : PrintRoute{});
+}
 
-void QtUi::PrinterSetup() { ShowPrinterSetup(window_); }
+void QtUi::PrinterSetup() { ShowPrinterProperties(window_); }
 
 bool QtUi::ClipboardHasPicture() { return !QApplication::clipboard()->image().isNull(); }
 

@@ -3,8 +3,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/Ui.h"
+#include "ui/qt/QtPrinter.h"
 
 namespace ct::qt {
 
@@ -14,6 +16,9 @@ class QtUi final : public Ui {
  public:
   explicit QtUi(QWidget* window) : window_(window) {}
   void SetWindow(QWidget* window) { window_ = window; }
+  // Where the printouts go, asked afresh for every job; unset: the system's
+  // default printer.
+  void SetPrintRoute(std::function<PrintRoute()> route) { printRoute_ = std::move(route); }
 
   std::optional<std::string> Prompt(std::string_view question, std::string_view initial) override;
   std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) override;
@@ -39,6 +44,7 @@ class QtUi final : public Ui {
  private:
   QPointer<QWidget> window_;
   QPointer<NoticeBox> notice_;
+  std::function<PrintRoute()> printRoute_;
 };
 
 }  // namespace ct::qt

@@ -28,7 +28,7 @@ const char* ButtonsText(MessageButtons buttons) {
 
 class ScriptPrinter final : public PrintDevice {
  public:
-  ScriptPrinter(std::ostream& out, const Devices& devices) : out_(out), devices_(devices) {}
+  ScriptPrinter(std::ostream& out, Devices& devices) : out_(out), devices_(devices) {}
   bool BeginDocument(std::string_view name) override {
     out_ << "PRINT BEGIN " << Quote(name) << '\n';
     page_ = 0;
@@ -36,10 +36,14 @@ class ScriptPrinter final : public PrintDevice {
   }
   bool BeginPage() override {
     out_ << "PRINT PAGE " << ++page_ << '\n';
+    if (cancelBox_) ++devices_.cancellablePages;
     return true;
   }
   void DrawText(int x, int y, std::string_view text) override {
     out_ << "PRINT " << x << ' ' << y << ' ' << Quote(text) << '\n';
+  }
+  void DrawTextRight(int right, int y, std::string_view text) override {
+    out_ << "PRINT RIGHT " << right << ' ' << y << ' ' << Quote(text) << '\n';
   }
   bool EndPage() override { return true; }
   void EndDocument() override { out_ << "PRINT END\n"; }
@@ -47,13 +51,26 @@ class ScriptPrinter final : public PrintDevice {
   int LineHeight() const override { return devices_.printerLineHeight; }
   int PrintableHeight() const override { return devices_.printerHeight; }
   int Width() const override { return devices_.printerWidth; }
-  void ShowCancelBox(bool) override {}
-  bool CancelRequested() override { return false; }
+  void ShowCancelBox(bool shown) override {
+    cancelBox_ = shown;
+    cancelled_ = false;
+  }
+  bool CancelRequested() override {
+    if (cancelBox_ && !cancelled_ && devices_.cancelOnPage > 0 &&
+        devices_.cancellablePages >= devices_.cancelOnPage) {
+      out_ << "PRINT CANCEL\n";
+      cancelled_ = true;
+      devices_.cancelOnPage = 0;
+    }
+    return cancelled_;
+  }
 
  private:
   std::ostream& out_;
-  const Devices& devices_;
+  Devices& devices_;
   int page_ = 0;
+  bool cancelBox_ = false;
+  bool cancelled_ = false;
 };
 
 class ScriptCanvas final : public Canvas {

@@ -26,6 +26,10 @@ struct ScriptStop {
 struct Devices {
   bool hasPrinter = true;
   int printerLineHeight = 10, printerHeight = 660, printerWidth = 800;
+  // `printer cancel N`: Cancel is pressed in the cancel box while the Nth page
+  // of cancellable jobs after that line prints (0: never).
+  int cancelOnPage = 0;
+  int cancellablePages = 0;  // pages begun under a cancel box since the line
   std::optional<std::string> clipboard;  // the bytes of the picture on the clipboard
   std::map<std::string, std::string> serialPorts;  // "COM1" -> device path
 };
