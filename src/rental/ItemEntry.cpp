@@ -11,6 +11,7 @@
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 #include "core/Calendar.h"
+#include "rental/AgeCheck.h"
 #include "rental/Charges.h"
 #include "rental/FilmChoice.h"
 #include "rental/RentalDialog.h"
@@ -118,6 +119,7 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
     ReportOnLoan(shop, ui, film);
     return;
   }
+  if (!PassesAgeCheck(shop, ui, film)) return;
   AddItem(shop, dialog, film);
 }
 

@@ -1,6 +1,7 @@
 #include "rental/RentalCommands.h"
 
 #include "rental/Rental.h"
+#include "rental/AgeCheck.h"
 #include "rental/ChargeBands.h"
 #include "rental/OfferPrices.h"
 #include "rental/RentalPeriod.h"
@@ -21,6 +22,7 @@ constexpr CommandRow kCommands[] = {
     {command::kDefaultRentalPeriod, SetDefaultRentalPeriod},
     {command::kThreeFilmOffer, SetThreeFilmOffer},
     {command::kRent, Rent},
+    {command::kAgeCheck, ToggleAgeCheck},
 };
 
 }  // namespace
