@@ -10,7 +10,7 @@
 //                                            area town postcode telephone creditCard joinDate
 //                                            deleted=1 (as the program deletes it: number -1,
 //                                            the surname's first two characters NUL)
-//   film NUMBER TITLE [FIELD=VALUE...]       onHireTo returnDate chargeBand category
+//   film NUMBER TITLE [FIELD=VALUE...]       (a 35-character title fills its field) onHireTo returnDate chargeBand category
 //                                            lastHireDate rentalCount totalRevenue
 //                                            lastHiredBy=N,N,N certificate supplier actor
 //                                            director format datePurchased cost
@@ -32,6 +32,7 @@
 // Values holding blanks are written in double quotes. The files are written
 // into the current directory; ct.cfg and resn.dat are always written.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -54,6 +55,14 @@
 using namespace ct;
 
 namespace {
+
+// A title as long as the field fills it with no terminator, as the program's
+// own form stores one.
+template <std::size_t N>
+void FillTitle(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(N, text.size()));
+}
 
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
@@ -194,7 +203,7 @@ int main(int argc, char** argv) {
       } else if (kind == "film" && words.size() >= 3) {
         FilmRecord f{};
         f.number = ParseDecimal(words[1]);
-        SetText(f.title, words[2]);
+        FillTitle(f.title, words[2]);
         f.chargeBand = 1;
         for (const auto& [field, value] : Fields(words, 3)) {
           if (field == "onHireTo") f.onHireTo = ParseDecimal(value);

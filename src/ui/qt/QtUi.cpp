@@ -1,11 +1,16 @@
 #include "ui/qt/QtUi.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QSerialPort>
 
+#include "ui/qt/CounterView.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/PromptBox.h"
@@ -27,10 +32,28 @@ QString SerialDevice(std::string_view port) {
   return second ? "/dev/ttyS1" : "/dev/ttyS0";
 }
 
+// The picture stretched to the size asked for, as a plain 24-bit BMP file
+// written by Qt's own writer: the form every viewer and the member dialogs read.
+std::optional<std::string> BitmapBytes(const QImage& image, int width, int height) {
+  if (image.isNull()) return std::nullopt;
+  const QImage scaled = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "BMP");
+  if (!writer.write(scaled)) return std::nullopt;
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 }  // namespace
 
 std::optional<std::string> QtUi::Prompt(std::string_view question, std::string_view initial) {
   return AskPrompt(question, initial, window_);
+}
+
+std::optional<std::string> QtUi::PromptPath(std::string_view question, std::string_view initial) {
+  return AskPrompt(question, initial, window_, PromptBox::Answer::Name);
 }
 
 Reply QtUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon) {
@@ -97,9 +120,8 @@ void QtUi::PrinterSetup() { ShowPrinterProperties(window_); }
 
 bool QtUi::ClipboardHasPicture() { return !QApplication::clipboard()->image().isNull(); }
 
-bool QtUi::SaveClipboardPicture(const std::filesystem::path& file) {
-  const QImage image = QApplication::clipboard()->image();
-  return !image.isNull() && image.save(FileName(file), "BMP");
+std::optional<std::string> QtUi::ClipboardPicture(int width, int height) {
+  return BitmapBytes(QApplication::clipboard()->image(), width, height);
 }
 
 bool QtUi::CopyPictureToClipboard(const std::filesystem::path& file) {
@@ -107,6 +129,37 @@ bool QtUi::CopyPictureToClipboard(const std::filesystem::path& file) {
   if (image.isNull()) return false;
   QApplication::clipboard()->setImage(image);
   return true;
+}
+
+void QtUi::WaitCursor(bool shown) {
+  if (shown)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+std::optional<std::filesystem::path> QtUi::ChoosePictureFile() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString::fromLatin1(format);
+  const QString chosen = QFileDialog::getOpenFileName(window_, "Member picture from a file", QString(),
+                                                      "Pictures (" + patterns.join(' ') + ");;All files (*)");
+  if (chosen.isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+std::optional<std::string> QtUi::PictureFromFile(const std::filesystem::path& file, int width, int height) {
+  QImageReader reader(FileName(file));
+  reader.setAutoTransform(true);  // a photo stands as it was taken
+  return BitmapBytes(reader.read(), width, height);
+}
+
+void QtUi::ShowCounterPreview(std::string_view bitmap) {
+  auto* counter = window_ ? window_->findChild<CounterView*>() : nullptr;
+  if (!counter) return;
+  QImage image;
+  if (!bitmap.empty())
+    image.loadFromData(reinterpret_cast<const uchar*>(bitmap.data()), static_cast<int>(bitmap.size()), "BMP");
+  counter->ShowPreview(image);
 }
 
 SerialResult QtUi::SendSerialByte(std::string_view port, std::uint8_t byte) {
