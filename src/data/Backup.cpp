@@ -11,6 +11,7 @@
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
+#include "records/ShopFiles.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
 
@@ -18,7 +19,7 @@ namespace ct {
 namespace {
 
 // In the order copied; the log goes last so that its copy holds this backup's entry.
-constexpr const char* kBackupSet[] = {"ct.cfg", "film.dat", "member.dat", "mans.dat", "resn.dat", "bun4.dat"};
+constexpr const char* kBackupSet[] = {kConfigFile, kFilmFile, kMemberFile, kStockFile, kReservationFile, kLogFile};
 
 // The last directory used, or a "backup" folder beside the shop's own.
 std::string OfferedDirectory(const Shop& shop) {

@@ -7,7 +7,7 @@
 #include "core/AtomicFile.h"
 #include "core/FixedText.h"
 #include "data/ExportRecords.h"
-#include "data/ShopFiles.h"
+#include "data/ShopFileGuard.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
 #include "records/RecordIo.h"

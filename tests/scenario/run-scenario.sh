@@ -9,7 +9,7 @@
 # describes, as NAME.shop does, the shop the data files must be afterwards:
 # every file make-shop writes for it must match byte for byte. A NAME.check
 # script, when present, runs in the data directory afterwards (with
-# $SCENARIO_DIR set) and fails the scenario with a non-zero status.
+# $SCENARIO_DIR and $MAKE_SHOP set) and fails the scenario with a non-zero status.
 set -uo pipefail
 binary=$1
 script=$2
@@ -79,7 +79,7 @@ if [ -f "$base.files" ]; then
     fi
   done < "$base.files"
 fi
-if [ -f "$base.check" ] && ! (cd "$data" && bash "$base.check"); then
+if [ -f "$base.check" ] && ! (cd "$data" && MAKE_SHOP=$make_shop bash "$base.check"); then
   echo "$(basename "$base.check") failed"
   failed=1
 fi

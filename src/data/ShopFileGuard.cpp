@@ -1,18 +1,19 @@
-#include "data/ShopFiles.h"
+#include "data/ShopFileGuard.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <system_error>
 
+#include "records/ShopFiles.h"
 #include "shop/Settings.h"
 #include "shop/Shop.h"
 
 namespace ct {
 namespace {
 
-constexpr const char* kShopFiles[] = {"member.dat", "film.dat", "mans.dat", "ct.cfg", "resn.dat",
-                                      "bun4.dat",   "bun2.dat", "m2.dat",   "f2.dat"};
+constexpr const char* kShopFiles[] = {kMemberFile, kFilmFile,  kStockFile,       kConfigFile,   kReservationFile,
+                                      kLogFile,    kOldLogFile, kMemberAlphaFile, kFilmAlphaFile};
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
