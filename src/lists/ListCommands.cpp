@@ -1,6 +1,8 @@
 #include "lists/ListCommands.h"
 
+#include "lists/MemberListPrint.h"
 #include "lists/MemberLists.h"
+#include "lists/TransactionData.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
@@ -9,6 +11,11 @@ namespace {
 template <int kind>
 void MemberList(Shop& shop, Ui& ui) {
   ShowMemberList(shop, ui, kind);
+}
+
+template <int command>
+void PrintedMemberList(Shop& shop, Ui& ui) {
+  PrintMemberList(shop, ui, command);
 }
 
 constexpr CommandRow kCommands[] = {
@@ -20,6 +27,13 @@ constexpr CommandRow kCommands[] = {
     {command::kTransactionData, TransactionData},
     {command::kRecentRentals, MemberList<list_kind::kRecentRentals>},
     {command::kMembersOverdue, MemberList<list_kind::kMembersOverdue>},
+    {command::kPrintMembersFromNumber, PrintedMemberList<command::kPrintMembersFromNumber>},
+    {command::kPrintMembersAlphabetically, PrintedMemberList<command::kPrintMembersAlphabetically>},
+    {command::kPrintMembersActive, PrintedMemberList<command::kPrintMembersActive>},
+    {command::kPrintMembersOwing, PrintedMemberList<command::kPrintMembersOwing>},
+    {command::kPrintMembersNotCategory1, PrintedMemberList<command::kPrintMembersNotCategory1>},
+    {command::kPrintMembersNotRentedSince, PrintedMemberList<command::kPrintMembersNotRentedSince>},
+    {command::kPrintOverdueMembers, PrintedMemberList<command::kPrintOverdueMembers>},
 };
 
 }  // namespace

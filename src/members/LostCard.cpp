@@ -13,10 +13,7 @@
 #include "shop/Shop.h"
 
 namespace ct {
-
 namespace {
-
-constexpr int kStoppedCategory = 1000;
 
 // The picture file is named after the number, so the new card gets a copy of
 // the old one's, with the card; the stopped card keeps its own. A picture that
@@ -35,7 +32,7 @@ void LostCard(Shop& shop, Ui& ui) {
                                 MessageButtons::YesNoCancel);
   if (copy == Reply::Cancel) return;
   MemberRecord& member = shop.members.current;
-  member.category = kStoppedCategory;
+  member.category = kStoppedCardCategory;
   // The stopped card and its copy under the new number stand together.
   ChangeUnit unit(shop, ui);
   if (!WriteMember(shop, ui)) return;

@@ -16,6 +16,7 @@
 #include "reservations/ReservationCommands.h"
 #include "returns/ReturnCommands.h"
 #include "shell/About.h"
+#include "shell/FileReset.h"
 #include "shell/HelpTopics.h"
 #include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
@@ -47,6 +48,7 @@ constexpr CommandRow kShellCommands[] = {
     {command::kExit, Exit},
     {command::kAbout, About},
     {command::kPrintSetup, PrintSetup},
+    {command::kFileReset, FileReset},
     {command::kNewSearches, ToggleNewSearches},
     {command::kMultiplyByDays, ToggleMultiplyByDays},
     {command::kReturnAll, ToggleReturnAll},

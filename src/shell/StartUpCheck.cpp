@@ -22,6 +22,7 @@
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/DueDates.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 namespace {
@@ -163,7 +164,7 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   bool complete = true;
   {
-    RecordReader films(shop.File("film.dat"));
+    RecordReader films(shop.File(kFilmFile));
     if (!films.IsOpen()) {
       Fatal(ui, "Data file: film.dat, not present.");
       complete = false;
@@ -177,7 +178,7 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
     }
   }
   if (complete) {
-    RecordReader members(shop.File("member.dat"));
+    RecordReader members(shop.File(kMemberFile));
     if (!members.IsOpen()) {
       Fatal(ui, "Data file: member.dat, not present.");
       complete = false;
