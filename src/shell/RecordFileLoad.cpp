@@ -38,10 +38,15 @@ struct FreeAligned {
 };
 using AlignedBytes = std::unique_ptr<unsigned char, FreeAligned>;
 
-AlignedBytes AllocateChunk() {
-  void* p = nullptr;
-  if (::posix_memalign(&p, kPage, kChunkBytes) != 0) throw std::bad_alloc();
-  return AlignedBytes(static_cast<unsigned char*>(p));
+// One for the run: the file reset loads the files again, and a fresh block of
+// this size is fresh pages to fault in every time.
+unsigned char* Chunk() {
+  static const AlignedBytes chunk = [] {
+    void* p = nullptr;
+    if (::posix_memalign(&p, kPage, kChunkBytes) != 0) throw std::bad_alloc();
+    return AlignedBytes(static_cast<unsigned char*>(p));
+  }();
+  return chunk.get();
 }
 
 class Descriptor {
@@ -63,13 +68,13 @@ class Descriptor {
 // together first. Gives the records visited.
 template <class Record, class Visit>
 std::int32_t ForEachRecord(int fd, std::int32_t count, Visit&& visit) {
-  const AlignedBytes chunk = AllocateChunk();
+  unsigned char* const chunk = Chunk();
   unsigned char straddling[sizeof(Record)];
   std::size_t carried = 0;
   std::int32_t slot = 0;
   off_t offset = 0;
   while (slot < count) {
-    const ssize_t got = ::pread(fd, chunk.get(), kChunkBytes, offset);
+    const ssize_t got = ::pread(fd, chunk, kChunkBytes, offset);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     offset += got;
@@ -77,17 +82,17 @@ std::int32_t ForEachRecord(int fd, std::int32_t count, Visit&& visit) {
     std::size_t at = 0;
     if (carried > 0) {
       const std::size_t take = std::min(sizeof(Record) - carried, size);
-      std::memcpy(straddling + carried, chunk.get(), take);
+      std::memcpy(straddling + carried, chunk, take);
       carried += take;
       at = take;
       if (carried < sizeof(Record)) continue;
       visit(slot++, straddling);
       carried = 0;
     }
-    for (; at + sizeof(Record) <= size && slot < count; at += sizeof(Record)) visit(slot++, chunk.get() + at);
+    for (; at + sizeof(Record) <= size && slot < count; at += sizeof(Record)) visit(slot++, chunk + at);
     if (at < size && slot < count) {
       carried = size - at;
-      std::memcpy(straddling, chunk.get() + at, carried);
+      std::memcpy(straddling, chunk + at, carried);
     }
   }
   return slot;

@@ -21,6 +21,7 @@
 #include "reservations/ReservationFile.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 #include "shop/DueDates.h"
 #include "records/ShopFiles.h"
 
@@ -79,9 +80,13 @@ bool StartUpActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   figures.activeMembers = loaded.activeMembers;
   figures.filmsOnLoan = static_cast<std::int32_t>(loaded.dueStamps.size());
-  for (const std::array<char, 16>& due : loaded.dueStamps)
-    if (OverdueDays(shop, std::string_view(due.data(), ::strnlen(due.data(), due.size()))) > 0)
-      ++figures.overdueCount;
+  // One reading of the clock for the whole count, as it takes no time.
+  TimeStamp(shop);
+  const std::string_view deadline = TextOf(shop.config.returnDeadline);
+  for (const std::array<char, 16>& due : loaded.dueStamps) {
+    const std::string_view stamp(due.data(), ::strnlen(due.data(), due.size()));
+    if (OverdueDaysAt(shop.lastReading, deadline, stamp) > 0) ++figures.overdueCount;
+  }
   CountWeekTakings(shop, figures);
   shop.activity = figures;
   return true;
