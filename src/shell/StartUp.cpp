@@ -11,6 +11,7 @@
 #include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "core/Journal.h"
+#include "data/Backup.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "shell/StartUpCheck.h"
@@ -135,6 +136,7 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
 void ShutDownShop(Shop& shop, Ui& ui) {
   shop.hotKeysRegistered = false;
   if (shop.startupFailed) return;
+  AutomaticBackup(shop, ui);
   TimeStamp(shop);
   shop.config.switchOffTime = TimeFieldsOf(shop.lastReading);
   SaveConfigBlock(shop, ui);
