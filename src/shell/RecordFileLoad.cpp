@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
 #include "records/RecordIndex.h"
@@ -49,36 +49,20 @@ unsigned char* Chunk() {
   return chunk.get();
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Calls visit(slot, bytes) for each whole record in file order, until the
 // file ends or a read fails; a record that straddles two chunks is put
 // together first. Gives the records visited.
 template <class Record, class Visit>
-std::int32_t ForEachRecord(int fd, std::int32_t count, Visit&& visit) {
+std::int32_t ForEachRecord(const FileDescriptor& file, std::int32_t count, Visit&& visit) {
   unsigned char* const chunk = Chunk();
   unsigned char straddling[sizeof(Record)];
   std::size_t carried = 0;
   std::int32_t slot = 0;
-  off_t offset = 0;
+  std::int64_t offset = 0;
   while (slot < count) {
-    const ssize_t got = ::pread(fd, chunk, kChunkBytes, offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    offset += got;
-    const auto size = static_cast<std::size_t>(got);
+    std::size_t size = 0;
+    if (!ReadAt(file, offset, chunk, kChunkBytes, size) || size == 0) break;
+    offset += static_cast<std::int64_t>(size);
     std::size_t at = 0;
     if (carried > 0) {
       const std::size_t take = std::min(sizeof(Record) - carried, size);
@@ -154,9 +138,10 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     ui.Message(Format("Data file: %s, %s", name.c_str(), what), "Fatal error", MessageButtons::Ok);
     return false;
   };
-  const Descriptor in(shop.File(name));
+  const OpenedFile opened = OpenFile(shop.File(name), OpenMode::Read);
+  const FileDescriptor& in = opened.file;
   struct stat status {};
-  if (in.Get() < 0) return fatal("not present.");
+  if (!in.IsOpen()) return fatal("not present.");
   if (::fstat(in.Get(), &status) != 0 || status.st_size <= 0) return fatal("no data.");
   const auto size = static_cast<std::uint64_t>(status.st_size);
   if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) return fatal("corrupt.");
@@ -178,7 +163,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     bool liveInOrder = true, deletedInOrder = true;
     std::int32_t lastLive = 0;
     std::array<unsigned char, sizeof(Record)> last{};
-    const std::int32_t read = ForEachRecord<Record>(in.Get(), count, [&](std::int32_t slot, const unsigned char* at) {
+    const std::int32_t read = ForEachRecord<Record>(in, count, [&](std::int32_t slot, const unsigned char* at) {
       std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
       if constexpr (Kind::kHasKeys) {
         const std::size_t key = NameOffset<Record>();
