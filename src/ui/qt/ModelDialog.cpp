@@ -291,7 +291,7 @@ void ModelDialog::ShowModel() {
       }
       case ControlKind::Picture: {
         auto* picture = static_cast<QLabel*>(widget);
-        const QImage image(ToQt(c.pictureFile));
+        const QImage image = c.pictureFile.empty() ? QImage() : QImage(ToQt(c.pictureFile));
         picture->setPixmap(image.isNull() ? QPixmap()
                                           : QPixmap::fromImage(image.scaled(c.width, c.height, Qt::IgnoreAspectRatio,
                                                                             Qt::SmoothTransformation)));
