@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/FixedText.h"
+#include "data/Backup.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "shell/StartUpCheck.h"
@@ -90,6 +91,7 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
 void ShutDownShop(Shop& shop, Ui& ui) {
   shop.hotKeysRegistered = false;
   if (shop.startupFailed) return;
+  AutomaticBackup(shop, ui);
   TimeStamp(shop);
   shop.config.switchOffTime = TimeFieldsOf(shop.lastReading);
   SaveConfigBlock(shop, ui);
