@@ -63,6 +63,7 @@ struct DialogModel {
   std::deque<DialogControl> controls;
   std::deque<DialogButton> buttons;
   bool centred = false;     // centred serif text, as in the About box
+  int focus = 0;            // the control that has the keyboard focus first (0: the first one)
   int closedWith = 0;       // the id the dialog closed with, 0 while open
 
   DialogControl& AddField(int id, std::string label, std::string text, int maxChars, bool capitals);

@@ -30,6 +30,7 @@ ModelDialog::ModelDialog(DialogModel& model, Ui& ui, QWidget* parent) : QDialog(
   setModal(true);
   Build();
   ShowModel();
+  if (QWidget* first = control(model.focus)) first->setFocus();
 }
 
 void ModelDialog::Build() {
