@@ -36,6 +36,7 @@
 #include "returns/ReturnHistory.h"
 #include "returns/Returns.h"
 #include "shop/Shop.h"
+#include "shop/CommandNumbers.h"
 
 namespace ct::bench {
 namespace {

@@ -6,10 +6,10 @@
 #include "core/AtomicFile.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 namespace {
-constexpr const char* kConfigFile = "ct.cfg";
 constexpr const char* kNotPresent = "Data file: ct.cfg, not present.";
 }  // namespace
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "records/ShopFiles.h"
+
 namespace ct {
 
 struct Shop;
 class Ui;
 
-constexpr const char* kLogFile = "bun4.dat";
-constexpr const char* kOldLogFile = "bun2.dat";
 constexpr long kLogRollOverSize = 100000;
 
 // Which message a writer shows when its entry cannot be written.

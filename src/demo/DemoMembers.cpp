@@ -58,9 +58,9 @@ MemberRecord MemberMaker::Make(int slot) {
   SetText(m.telephone, Telephone(r));
 
   const int kind = r.Below(100);
-  m.category = kind < 90 ? 1 : kind < 94 ? 2 : kind < 97 ? 3 : kind < 99 ? 1000 : 2000;
+  m.category = kind < 90 ? 1 : kind < 94 ? 2 : kind < 97 ? 3 : kind < 99 ? kStoppedCardCategory : 2000;
   if (r.Percent(35)) SetText(m.pin, Format("%04d", r.Below(10000)));
-  if (m.category == 1000)
+  if (m.category == kStoppedCardCategory)
     SetText(m.comment, "CARD REPORTED LOST");
   else if (m.category == 2000)
     SetText(m.comment, "SUSPENDED - FINES UNPAID");

@@ -17,6 +17,7 @@
 #include "demo/HirePlan.h"
 #include "demo/ReservoirSample.h"
 #include "demo/SlotLayout.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 namespace {
@@ -53,8 +54,8 @@ bool WriteShop(const fs::path& dir, const DemoSize& size, const ClockReading& to
   const SlotLayout filmSlots(size.films, root.Stream(kFilmSlots));
   HirePlan plan(root.Stream(kHires), today, memberSlots, filmSlots);
 
-  StagedFile filmFile(dir / "film.dat"), memberFile(dir / "member.dat"), stockFile(dir / "mans.dat"),
-      bookFile(dir / "resn.dat"), configFile(dir / "ct.cfg");
+  StagedFile filmFile(dir / kFilmFile), memberFile(dir / kMemberFile), stockFile(dir / kStockFile),
+      bookFile(dir / kReservationFile), configFile(dir / kConfigFile);
   // The configuration last: a shop without it does not start.
   const std::array<StagedFile*, 5> files = {&filmFile, &memberFile, &stockFile, &bookFile, &configFile};
   for (StagedFile* file : files) {

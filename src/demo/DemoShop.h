@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/Clock.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 
@@ -28,8 +29,8 @@ struct DemoRecordCounts {
 DemoRecordCounts CountDemoRecords(const DemoSize& size);
 
 // The files of a shop. A demo is only made where none of them exists yet.
-inline constexpr std::string_view kShopFiles[] = {"member.dat", "film.dat", "mans.dat", "ct.cfg",
-                                                  "resn.dat",   "bun4.dat", "bun2.dat"};
+inline constexpr std::string_view kShopFiles[] = {kMemberFile, kFilmFile, kStockFile, kConfigFile,
+                                                  kReservationFile, kLogFile, kOldLogFile};
 
 // Makes the shop in `dir` (created if missing), dated `today`: the last run
 // day is today, so the first start carries the day on. Refuses a directory

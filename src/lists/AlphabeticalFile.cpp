@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "core/FixedText.h"
+#include "records/RecordIndex.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
 #include "lists/AlphaEntry.h"
 #include "lists/ExchangeSort.h"
+#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
@@ -145,6 +147,7 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
       std::min(records.keys.size(), static_cast<std::size_t>(std::max(records.index.recordCount, 0)));
 
   NoticeShown notice(ui);
+  ProgressReport progress(ui, "Sorting by name", static_cast<long long>(BucketCounts::kBuckets));
   const BucketCounts counts(records.keys, slots, range);
 
   std::vector<AlphaEntry> entries;
@@ -197,17 +200,20 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
         ui.Message(RecordKind<Record>::kReadFailed, "Problem");
         return false;
       }
+      // The start-up keeps the keys of a slot whose number was already below 1
+      // in the file; such a slot is deleted all the same.
+      if (!IsLiveNumber(record.number)) continue;
       entries[next[*of]++] = AlphaEntryOf(record);
     }
     for (std::size_t b = first; b < last; ++b) {
-      if (counts.Count(b) == 0) continue;
+      if (next[b] == start[b]) continue;
       order.clear();
-      for (std::size_t i = start[b]; i < start[b] + static_cast<std::size_t>(counts.Count(b)); ++i)
-        order.push_back(&entries[i]);
+      for (std::size_t i = start[b]; i < next[b]; ++i) order.push_back(&entries[i]);
       OrderByName(order);
       for (const AlphaEntry* entry : order) out.write(reinterpret_cast<const char*>(entry), sizeof *entry);
     }
     if (!out) break;
+    progress.Step(static_cast<long long>(bucket));
   }
   out.close();
   if (!out) {

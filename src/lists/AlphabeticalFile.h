@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "records/ShopFiles.h"
+
 namespace ct {
 
 struct Shop;
@@ -12,8 +14,6 @@ class Ui;
 
 enum class AlphabeticalKind { Members, Films };
 
-inline constexpr std::string_view kMemberAlphaFile = "m2.dat";
-inline constexpr std::string_view kFilmAlphaFile = "f2.dat";
 
 // Asks for the start and end letters and writes the file anew. True when it is
 // built; false when the operator cancelled or chose no valid range (no

@@ -1,6 +1,8 @@
 // The items the current member has on hire, under the transaction headings:
 // one fixed page with OK only.
 
+#include "lists/CurrentItemsList.h"
+
 #include <type_traits>
 #include <string>
 #include <vector>

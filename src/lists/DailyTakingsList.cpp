@@ -1,6 +1,8 @@
 // The takings list: one row per past day from a start date up to the day
 // before today, each month's total beside its last day.
 
+#include "lists/DailyTakingsList.h"
+
 #include <string>
 
 #include "core/FixedText.h"

@@ -1,6 +1,10 @@
 #include "lists/ListCommands.h"
 
+#include "lists/Mailmerge.h"
+#include "lists/MemberListPrint.h"
+#include "lists/OverdueLetters.h"
 #include "lists/MemberLists.h"
+#include "lists/TransactionData.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
@@ -11,6 +15,14 @@ void MemberList(Shop& shop, Ui& ui) {
   ShowMemberList(shop, ui, kind);
 }
 
+template <int command>
+void PrintedMemberList(Shop& shop, Ui& ui) {
+  PrintMemberList(shop, ui, command);
+}
+
+void Reminder(Shop& shop, Ui& ui) { PrintOverdueLetter(shop, ui, OverdueLetter::Reminder); }
+void FinalNotice(Shop& shop, Ui& ui) { PrintOverdueLetter(shop, ui, OverdueLetter::FinalNotice); }
+
 constexpr CommandRow kCommands[] = {
     {command::kMembersFromNumber, MemberList<list_kind::kMembersFromNumber>},
     {command::kMembersAlphabetically, MemberList<list_kind::kMembersAlphabetically>},
@@ -20,6 +32,16 @@ constexpr CommandRow kCommands[] = {
     {command::kTransactionData, TransactionData},
     {command::kRecentRentals, MemberList<list_kind::kRecentRentals>},
     {command::kMembersOverdue, MemberList<list_kind::kMembersOverdue>},
+    {command::kPrintMembersFromNumber, PrintedMemberList<command::kPrintMembersFromNumber>},
+    {command::kPrintMembersAlphabetically, PrintedMemberList<command::kPrintMembersAlphabetically>},
+    {command::kPrintMembersActive, PrintedMemberList<command::kPrintMembersActive>},
+    {command::kPrintMembersOwing, PrintedMemberList<command::kPrintMembersOwing>},
+    {command::kPrintMembersNotCategory1, PrintedMemberList<command::kPrintMembersNotCategory1>},
+    {command::kPrintMembersNotRentedSince, PrintedMemberList<command::kPrintMembersNotRentedSince>},
+    {command::kPrintOverdueMembers, PrintedMemberList<command::kPrintOverdueMembers>},
+    {command::kOverdueLetter1, Reminder},
+    {command::kOverdueLetter2, FinalNotice},
+    {command::kMailmerge, Mailmerge},
 };
 
 }  // namespace

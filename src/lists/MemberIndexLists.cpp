@@ -1,6 +1,8 @@
 // The member lists by number: all members, those owing money or in credit,
 // those outside category 1, the active ones, and the overdue items by member.
 
+#include "lists/MemberIndexLists.h"
+
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -16,6 +18,7 @@
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 #include "shop/DueDates.h"
+#include "shop/CommandNumbers.h"
 
 namespace ct {
 namespace {

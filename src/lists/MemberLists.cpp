@@ -1,9 +1,13 @@
 #include "lists/MemberLists.h"
+#include "lists/CurrentItemsList.h"
+#include "lists/MemberIndexLists.h"
+#include "lists/RecentFilmsList.h"
 
 #include "members/DuplicateChecks.h"
 
 #include "lists/AlphaFileList.h"
 #include "lists/AlphabeticalFile.h"
+#include "shop/CommandNumbers.h"
 
 namespace ct {
 

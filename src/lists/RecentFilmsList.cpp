@@ -1,6 +1,8 @@
 // The twelve films rented or returned most recently, oldest first: one fixed
 // page with OK only.
 
+#include "lists/RecentFilmsList.h"
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -13,6 +15,7 @@
 #include "lists/MemberLists.h"
 #include "core/Stamps.h"
 #include "shop/Shop.h"
+#include "shop/CommandNumbers.h"
 
 namespace ct {
 namespace {

@@ -1,5 +1,7 @@
 // The reservations of one day of the book, 13 to a page.
 
+#include "lists/ReservationList.h"
+
 #include <string>
 
 #include "core/FixedText.h"

@@ -1,5 +1,9 @@
 // Command 1065: the items on hire of a member asked for by number.
 
+#include "lists/TransactionData.h"
+
+#include "lists/CurrentItemsList.h"
+
 #include <optional>
 #include <string>
 

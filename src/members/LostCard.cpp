@@ -13,10 +13,7 @@
 #include "shop/Shop.h"
 
 namespace ct {
-
 namespace {
-
-constexpr int kStoppedCategory = 1000;
 
 // The picture file is named after the number, so the new card gets a copy of
 // the old one's; the stopped card keeps its own. A copy that fails leaves the
@@ -35,7 +32,7 @@ void LostCard(Shop& shop, Ui& ui) {
                                 MessageButtons::YesNoCancel);
   if (copy == Reply::Cancel) return;
   MemberRecord& member = shop.members.current;
-  member.category = kStoppedCategory;
+  member.category = kStoppedCardCategory;
   if (!WriteMember(shop, ui) || copy != Reply::Yes) return;
   if (member.transactionOpen != 0) {
     ui.Message("File cannot be copied", "Member is active");

@@ -1,6 +1,7 @@
 #include "members/MemberCommands.h"
 
 #include "members/AmendMember.h"
+#include "members/CreditAmendment.h"
 #include "members/LostCard.h"
 #include "members/MemberDeletion.h"
 #include "members/MemberLookup.h"
@@ -17,6 +18,7 @@ constexpr CommandRow kCommands[] = {
     {command::kDeleteMember, DeleteMember},
     {command::kPruneMembers, PruneMembers},
     {command::kLostCard, LostCard},
+    {command::kAmendCredit, AmendCredit},
     {command::kNewMember, NewMember},
     {command::kAmendMember, AmendMember},
 };

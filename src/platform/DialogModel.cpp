@@ -1,5 +1,7 @@
 #include "platform/DialogModel.h"
 
+#include <set>
+
 #include "core/Latin1.h"
 
 namespace ct {
@@ -28,9 +30,10 @@ DialogControl& DialogModel::AddField(int id, std::string label, std::string text
   return Add(controls, std::move(c));
 }
 
-DialogControl& DialogModel::AddText(int id, std::string label, std::string text) {
+DialogControl& DialogModel::AddText(int id, std::string label, std::string text, int chars) {
   DialogControl c = Control(id, ControlKind::Text, std::move(label));
   c.text = std::move(text);
+  c.maxChars = chars;
   return Add(controls, std::move(c));
 }
 
@@ -96,6 +99,35 @@ DialogButton* DialogModel::FindButton(int id) {
   for (auto& b : buttons)
     if (b.id == id) return &b;
   return nullptr;
+}
+
+DialogLayout DialogModel::ShownLayout() const {
+  DialogLayout shown = layout;
+  std::set<int> placed;
+  for (const LayoutSection& section : shown.sections) {
+    placed.insert(section.ids.begin(), section.ids.end());
+    for (const auto& row : section.rows) placed.insert(row.begin(), row.end());
+  }
+  std::vector<int> rest;
+  for (const DialogControl& c : controls)
+    if (!placed.contains(c.id) && c.id != 0) rest.push_back(c.id);
+  if (!rest.empty()) {
+    // Long forms without a layout go down two columns of label and field.
+    constexpr std::size_t kRowsPerColumn = 12;
+    shown.Rows({}, rest, rest.size() > kRowsPerColumn ? 2 : 1);
+  }
+  return shown;
+}
+
+std::vector<int> DialogModel::ReadingOrder() const {
+  std::vector<int> order;
+  for (const LayoutSection& section : ShownLayout().sections) {
+    order.insert(order.end(), section.ids.begin(), section.ids.end());
+    for (const auto& row : section.rows)
+      for (int id : row)
+        if (id != 0) order.push_back(id);
+  }
+  return order;
 }
 
 std::string_view DialogModel::Text(int id) const {

@@ -2,6 +2,22 @@
 // A dialog described as data. Commands build one, the front end shows it (a real
 // dialog in the window, script answers in the headless runner) and the command
 // reads the fields back. Button handlers let a dialog work while it stays open.
+//
+// The window lays a dialog out by its `layout`, declared where the model is
+// built (see DialogLayout.h); the script runner ignores it. For example:
+//
+//   dialog.AddText(1250, "Member", number, 10);           // shows at most 10 characters
+//   dialog.AddField(1137, "Name", name, 29, true);
+//   ...
+//   dialog.layout.Rows("Member", {1250, 1251, 1252}, 2);  // label-and-field rows, two columns
+//   dialog.layout.Table("Films", {"Item", "Hired", "Return"},
+//                       {{1230, 1240, 4000}, {1231, 1241, 4001}});  // one row per film
+//   dialog.layout.Rows({}, {1260}).Beside();              // to the right of the table
+//   dialog.layout.focus = 1137;                           // where the clerk types first
+//
+// Give every field and text the most characters it can show (the record's
+// width): the window sizes it from that, so the dialog's size never depends on
+// what it shows.
 
 #include <functional>
 #include <optional>
@@ -9,6 +25,8 @@
 #include <string_view>
 #include <deque>
 #include <vector>
+
+#include "platform/DialogLayout.h"
 
 namespace ct {
 
@@ -31,7 +49,8 @@ struct DialogControl {
   ControlKind kind = ControlKind::Field;
   std::string label;    // the caption shown beside or on the control
   std::string text;     // Latin-1 content of fields and texts
-  int maxChars = 0;     // entry fields take at most this many characters (0: no limit)
+  int maxChars = 0;     // entry fields take at most this many characters (0: no limit);
+                        // read-only texts show at most this many (sizes them in the window)
   bool capitals = false;  // the field turns letters into capitals while typing
   bool checked = false;   // check boxes and radio buttons
   int group = 0;          // radio group
@@ -63,11 +82,11 @@ struct DialogModel {
   std::deque<DialogControl> controls;
   std::deque<DialogButton> buttons;
   bool centred = false;     // centred serif text, as in the About box
-  int focus = 0;            // the control that has the keyboard focus first (0: the first one)
   int closedWith = 0;       // the id the dialog closed with, 0 while open
+  DialogLayout layout;      // how the window arranges the controls
 
   DialogControl& AddField(int id, std::string label, std::string text, int maxChars, bool capitals);
-  DialogControl& AddText(int id, std::string label, std::string text);
+  DialogControl& AddText(int id, std::string label, std::string text, int chars = 0);
   DialogControl& AddCheckBox(int id, std::string label, bool checked);
   DialogControl& AddRadio(int id, std::string label, int group, bool checked);
   DialogControl& AddListBox(int id, std::vector<std::string> items, int selected);
@@ -79,6 +98,12 @@ struct DialogModel {
   DialogControl* Find(int id);
   const DialogControl* Find(int id) const;
   DialogButton* FindButton(int id);
+
+  // The declared layout with every control it leaves out added in a last
+  // section (all of them, in two columns when there are many, when nothing is
+  // declared), and the controls in the order a clerk reads them.
+  DialogLayout ShownLayout() const;
+  std::vector<int> ReadingOrder() const;
 
   // Control access by id; an unknown id reads as empty and ignores writes.
   std::string_view Text(int id) const;

@@ -2,7 +2,8 @@
 // The entry fields of a record's form, each bound to one field of the record:
 // how the record's value is shown in it and how the typed text is taken back.
 // Text fields keep what was typed (cut to the field's width); number fields
-// read it as a decimal number, text that is no number giving 0.
+// read it as a decimal number, amount fields as money; text that is no
+// number gives 0.
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,15 @@ constexpr FormField<form_fields::RecordOf<Field>> NumberField(int id, const char
   return {id, label, chars, capitals, newText,
           [](const Record& r) { return Format("%d", static_cast<int>(r.*Field)); },
           [](Record& r, std::string_view text) { r.*Field = ParseDecimal(text); }};
+}
+
+template <auto Field>
+constexpr FormField<form_fields::RecordOf<Field>> AmountField(int id, const char* label, int chars,
+                                                               const char* newText = "", bool capitals = true) {
+  using Record = form_fields::RecordOf<Field>;
+  return {id, label, chars, capitals, newText,
+          [](const Record& r) { return Format("%.2f", static_cast<double>(r.*Field)); },
+          [](Record& r, std::string_view text) { r.*Field = ParseAmount(text); }};
 }
 
 // Every field's text into the record.

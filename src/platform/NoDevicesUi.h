@@ -14,9 +14,12 @@ class NoDevicesUi : public Ui {
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
   void PrinterSetup() override {}
   bool ClipboardHasPicture() override { return false; }
-  bool SaveClipboardPicture(const std::filesystem::path&) override { return false; }
+  std::optional<std::string> ClipboardPicture(int, int) override { return std::nullopt; }
   bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }
-  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
+  std::optional<std::filesystem::path> ChoosePictureFile() override { return std::nullopt; }
+  std::optional<std::string> PictureFromFile(const std::filesystem::path&, int, int) override { return std::nullopt; }
+  void ShowCounterPreview(std::string_view) override {}
+  SerialResult SendSerialByte(std::string_view, std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
   void ShowHelp(std::string_view) override {}
 };
 

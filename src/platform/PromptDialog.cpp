@@ -14,4 +14,10 @@ std::optional<std::string> PromptDialog(Ui& ui, std::string_view question, std::
   return text;
 }
 
+std::optional<std::string> PathPrompt(Ui& ui, std::string_view question, std::string_view initial) {
+  std::optional<std::string> answer = ui.PromptPath(question, initial);
+  if (answer && answer->size() > kPathAnswerChars) answer->resize(kPathAnswerChars);
+  return answer;
+}
+
 }  // namespace ct

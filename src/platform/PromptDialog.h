@@ -10,8 +10,14 @@ namespace ct {
 class Ui;
 
 constexpr int kPromptAnswerChars = 34;
+// A file or directory name needs more room than the 34 characters of a word.
+constexpr int kPathAnswerChars = 255;
 
 // OK gives the answer in capitals, at most 34 characters; Cancel gives nothing.
 std::optional<std::string> PromptDialog(Ui& ui, std::string_view question, std::string_view initial = {});
+
+// The same box asking for a file or directory name: the answer keeps the case
+// it was typed in, at most kPathAnswerChars; Cancel gives nothing.
+std::optional<std::string> PathPrompt(Ui& ui, std::string_view question, std::string_view initial = {});
 
 }  // namespace ct

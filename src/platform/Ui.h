@@ -31,21 +31,26 @@ struct ListPage {
 };
 enum class ListReply { Ok, More, Cancel };
 
-// A print device on the default printer, in device units.
+// A print device on the default printer, in device units; y is the top of the
+// text. Texts are Latin-1.
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
   virtual bool BeginDocument(std::string_view name) = 0;
   virtual bool BeginPage() = 0;
   virtual void DrawText(int x, int y, std::string_view text) = 0;
+  // The text ends at x = right.
+  virtual void DrawTextRight(int right, int y, std::string_view text) = 0;
   virtual bool EndPage() = 0;
   virtual void EndDocument() = 0;
   virtual void AbortDocument() = 0;
   virtual int LineHeight() const = 0;
   virtual int PrintableHeight() const = 0;
   virtual int Width() const = 0;
-  // Shows the "Cancel printing" box for a cancellable job; CancelRequested then
-  // lets the operator's events through and tells whether Cancel was pressed.
+  // Shows the "Cancel printing" box for a cancellable job and disables the main
+  // window meanwhile; false closes the box and enables the window again (Cancel
+  // in the box does both itself). CancelRequested is the abort check: it lets
+  // the operator's events through and tells whether Cancel was pressed.
   virtual void ShowCancelBox(bool shown) = 0;
   virtual bool CancelRequested() = 0;
 };
@@ -76,6 +81,11 @@ class Ui {
 
   // The PromptDialog: a question and an initial text; nothing on Cancel.
   virtual std::optional<std::string> Prompt(std::string_view question, std::string_view initial) = 0;
+  // The same box for the name of a file or directory: the answer as typed, in
+  // the case typed (names here are case-sensitive), at most kPathAnswerChars.
+  virtual std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) {
+    return Prompt(question, initial);
+  }
   virtual Reply Message(std::string_view text, std::string_view caption,
                         MessageButtons buttons = MessageButtons::Ok,
                         MessageIcon icon = MessageIcon::None) = 0;
@@ -87,6 +97,13 @@ class Ui {
   virtual std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) = 0;
   // The "Please wait.." notice.
   virtual void Notice(bool shown) = 0;
+  // The busy pointer while files are copied; nothing to see elsewhere.
+  virtual void WaitCursor(bool) {}
+  // How far long work has come: `done` of `total` steps, `what` saying what
+  // it is doing. The window shows a progress bar once the work has run for
+  // half a second, and removes it when done reaches total; scripts show
+  // nothing, so transcripts do not depend on it.
+  virtual void Progress(std::string_view /*what*/, long long /*done*/, long long /*total*/) {}
   virtual void ShowGraph(const GraphView& graph) = 0;
 
   // None when there is no default printer.
@@ -94,10 +111,22 @@ class Ui {
   virtual void PrinterSetup() = 0;
 
   virtual bool ClipboardHasPicture() = 0;
-  virtual bool SaveClipboardPicture(const std::filesystem::path& file) = 0;
+  // The clipboard's picture stretched to width x height, as the bytes of a BMP
+  // file; none when the clipboard holds no picture.
+  virtual std::optional<std::string> ClipboardPicture(int width, int height) = 0;
   virtual bool CopyPictureToClipboard(const std::filesystem::path& file) = 0;
+  // The operator picks an image file; none on Cancel.
+  virtual std::optional<std::filesystem::path> ChoosePictureFile() = 0;
+  // An image file (any format the front end reads) stretched to width x
+  // height, as the bytes of a BMP file; none when it cannot be read.
+  virtual std::optional<std::string> PictureFromFile(const std::filesystem::path& file, int width, int height) = 0;
+  // Draws a picture (BMP bytes) at the preview place of the counter; an empty
+  // one puts the logo back.
+  virtual void ShowCounterPreview(std::string_view bitmap) = 0;
 
-  virtual SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) = 0;
+  // One byte to the till drawer on `port` ("COM1" or "COM2"), which the shop's
+  // settings place at `device`.
+  virtual SerialResult SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) = 0;
 
   virtual void ShowHelp(std::string_view topic) = 0;
 };

@@ -34,7 +34,19 @@ void ApplyRunDefaults(ConfigBlock& block) {
   block.newSearches = 1;
 }
 
-bool IsSameRunDay(const ConfigBlock& block, const ClockReading& now) { return block.lastRunDay == now.day; }
+std::optional<int> DaysSinceOrderlyExit(const ConfigBlock& block, const ClockReading& now) {
+  const TimeFields off = block.switchOffTime;
+  if (off.day != block.lastRunDay) return std::nullopt;
+  const std::optional<std::int64_t> from = DayNumber(off.day, off.month, off.year);
+  const std::optional<std::int64_t> to = DayNumber(now.day, now.month, now.year);
+  if (!from || !to || *to < *from) return std::nullopt;
+  return static_cast<int>(*to - *from);
+}
+
+bool IsSameRunDay(const ConfigBlock& block, const ClockReading& now) {
+  if (const std::optional<int> gap = DaysSinceOrderlyExit(block, now)) return *gap == 0;
+  return block.lastRunDay == now.day;
+}
 
 std::optional<int> DayRollOver(ConfigBlock& block, const ClockReading& now, const UsageGapQuestion& askUsageGap) {
   block.rentalsYesterday = block.rentalsToday;
@@ -57,21 +69,29 @@ std::optional<int> DayRollOver(ConfigBlock& block, const ClockReading& now, cons
   block.passwordAttempts = 0;
   block.passwordEntries = 0;
 
+  // The real gap when the switch-off date belongs to the last run; otherwise
+  // only the days of the month are known, and the count steps through them.
+  const std::optional<int> sinceExit = DaysSinceOrderlyExit(block, now);
   const int previousMonthLength = PreviousMonthLength(now.month, now.year);
-  const bool ranYesterday = block.lastRunDay == now.day - 1 ||
-                            (block.lastRunDay == previousMonthLength && now.day == 1);
+  const bool ranYesterday = sinceExit ? *sinceExit == 1
+                                      : block.lastRunDay == now.day - 1 ||
+                                            (block.lastRunDay == previousMonthLength && now.day == 1);
   if (!ranYesterday && askUsageGap && !askUsageGap()) return std::nullopt;
 
-  // Count the days up to today. 64 bits keep a damaged day from overflowing;
-  // a damaged negative one starts from -40, which changes nothing (any gap of
-  // 32 days or more is treated alike) but spares billions of steps.
-  std::int64_t day = std::max<std::int64_t>(block.lastRunDay, -40);
   int n = 0;
-  do {
-    ++n;
-    ++day;
-    if (day > previousMonthLength && day > now.day) day = 1;
-  } while (day != now.day);
+  if (sinceExit && *sinceExit > 0) {
+    n = *sinceExit;
+  } else {
+    // 64 bits keep a damaged day from overflowing; a damaged negative one
+    // starts from -40, which changes nothing (any gap of 32 days or more is
+    // treated alike) but spares billions of steps.
+    std::int64_t day = std::max<std::int64_t>(block.lastRunDay, -40);
+    do {
+      ++n;
+      ++day;
+      if (day > previousMonthLength && day > now.day) day = 1;
+    } while (day != now.day);
+  }
   block.lastRunDay = now.day;
 
   block.takingsYesterday = n == 1 ? block.takingsToday : 0.0f;

@@ -23,11 +23,20 @@ bool WrapAndStartFirstRun(ConfigBlock& block, const ClockReading& now);
 // The default rental period cannot be 0, and "New searches" is on at every start.
 void ApplyRunDefaults(ConfigBlock& block);
 
-// True when the block last ran on today's day of the month. Only the day is
-// compared, so a start a whole month later carries the old day on.
+// The days from the last orderly exit to today, when that exit came on the day
+// the program last ran (`switchOffTime` then holds that day's full date).
+// Nothing when an abrupt end left an older date, or the date is damaged or
+// later than today.
+std::optional<int> DaysSinceOrderlyExit(const ConfigBlock& block, const ClockReading& now);
+
+// True when the block last ran today: by the date of the last orderly exit
+// when it tells, else by the day of the month alone (so after an abrupt end a
+// start a whole month later carries the old day on).
 bool IsSameRunDay(const ConfigBlock& block, const ClockReading& now);
 
-// Moves the day's totals on. Returns the days elapsed since the last run, or
+// Moves the day's totals on. Returns the days elapsed since the last run (the
+// real gap when DaysSinceOrderlyExit tells it, else counted by the days of the
+// month), or
 // nothing when the usage-gap question was cancelled (the counters cleared before
 // the question stay cleared in memory; nothing is saved then).
 std::optional<int> DayRollOver(ConfigBlock& block, const ClockReading& now, const UsageGapQuestion& askUsageGap);

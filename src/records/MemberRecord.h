@@ -12,6 +12,9 @@ namespace ct {
 
 static_assert(std::endian::native == std::endian::little, "the record files are little-endian");
 
+// The category of a card stopped as lost.
+inline constexpr std::int32_t kStoppedCardCategory = 1000;
+
 #pragma pack(push, 1)
 struct MemberRecord {
   std::int32_t number;  // 1 or more; -1 = deleted
@@ -23,7 +26,7 @@ struct MemberRecord {
   char town[30];
   char postcode[10];
   char telephone[20];
-  std::int32_t category;  // 1..2000; 1000 marks a stopped card
+  std::int32_t category;  // 1..2000; kStoppedCardCategory marks a stopped card
   char pin[20];
   char comment[30];
   char creditCard[40];

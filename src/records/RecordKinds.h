@@ -7,6 +7,7 @@
 #include "records/FilmRecord.h"
 #include "records/MemberRecord.h"
 #include "records/StockRecord.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 
@@ -15,7 +16,7 @@ struct RecordKind;
 
 template <>
 struct RecordKind<MemberRecord> {
-  static constexpr std::string_view kFileName = "member.dat";
+  static constexpr std::string_view kFileName = kMemberFile;
   static constexpr bool kHasKeys = true;
   static constexpr std::string_view kNameQuestion = "Member name:";
   static constexpr std::string_view kNotPresent = "Data file: member.dat, not present.";
@@ -31,7 +32,7 @@ struct RecordKind<MemberRecord> {
 
 template <>
 struct RecordKind<FilmRecord> {
-  static constexpr std::string_view kFileName = "film.dat";
+  static constexpr std::string_view kFileName = kFilmFile;
   static constexpr bool kHasKeys = true;
   static constexpr std::string_view kNameQuestion = "Film title:";
   static constexpr std::string_view kNotPresent = "Data file: film.dat, not present.";
@@ -48,7 +49,7 @@ struct RecordKind<FilmRecord> {
 // Stock lines have an index but no sort keys, and no name search.
 template <>
 struct RecordKind<StockRecord> {
-  static constexpr std::string_view kFileName = "mans.dat";
+  static constexpr std::string_view kFileName = kStockFile;
   static constexpr bool kHasKeys = false;
   static constexpr std::string_view kNotPresent = "Data file: mans.dat, not present.";
   static constexpr std::string_view kNewWriteFailed = "Not able to write to mans.dat";

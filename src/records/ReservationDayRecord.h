@@ -5,10 +5,10 @@
 #include <istream>
 
 #include "records/ReservationDay.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 
-inline constexpr const char* kReservationFile = "resn.dat";
 
 // Reads record `day` into `record`. What the file does not hold reads as
 // empty, and the record's position is `day` whatever its stored field says, so

@@ -2,6 +2,8 @@
 // dialog 812. A field that does not hold a valid value keeps its setting
 // without a word; the others are taken.
 
+#include "rental/ChargeBands.h"
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -12,7 +14,6 @@
 #include "core/FixedText.h"
 #include "platform/Ui.h"
 #include "rental/ChargeBandDialog.h"
-#include "rental/RentalSettings.h"
 #include "shop/Shop.h"
 
 namespace ct {

@@ -9,6 +9,7 @@
 #include "data/RecordStore.h"
 #include "data/FilmReads.h"
 #include "platform/DialogModel.h"
+#include "platform/RadioChoice.h"
 #include "platform/Ui.h"
 #include "core/Stamps.h"
 #include "platform/PromptDialog.h"
@@ -47,13 +48,13 @@ void BuildDialog(Shop& shop, Ui& ui, DialogModel& dialog) {
   dialog.AddText(1227, "Last returned", StampShown(m.lastReturned));
   dialog.AddText(1228, "Last item", LastItem(shop, ui, m.lastItems[9]));
   dialog.AddText(1229, "Amount owed", Format("%.2f", static_cast<double>(m.owed)));
-  dialog.AddRadio(kTotalPaid, "Total is paid", 1, true);
-  dialog.AddRadio(kPayAnotherDay, "Pay another day", 1, false);
-  dialog.AddRadio(kPartPaidRestOwed, "Part is paid, rest owed", 1, false);
-  dialog.AddRadio(kPartPaidRestWrittenOff, "Part is paid, rest written off", 1, false);
-  dialog.AddRadio(kTotalWrittenOff, "Total is written off", 1, false);
-  dialog.AddButton(1, "OK", true);
-  dialog.AddButton(DialogModel::kCancel, "Cancel");
+  AddRadioChoice(dialog, {
+                             {kTotalPaid, "Total is paid"},
+                             {kPayAnotherDay, "Pay another day"},
+                             {kPartPaidRestOwed, "Part is paid, rest owed"},
+                             {kPartPaidRestWrittenOff, "Part is paid, rest written off"},
+                             {kTotalWrittenOff, "Total is written off"},
+                         });
 }
 
 // A negative amount ends the rental, as Cancel does.
@@ -70,8 +71,7 @@ std::optional<float> AmountPaid(Ui& ui) {
 bool SettleDebtAtRental(Shop& shop, Ui& ui) {
   DialogModel dialog;
   BuildDialog(shop, ui, dialog);
-  if (ui.RunDialog(dialog) != 1) return false;
-  const std::optional<int> choice = dialog.CheckedRadio(1);
+  const std::optional<int> choice = RunRadioChoice(ui, dialog);
   if (!choice) return false;
 
   MemberRecord& member = shop.members.current;

@@ -13,6 +13,13 @@
 
 namespace ct {
 
+bool EnteredInThisRental(const Shop& shop, std::int32_t number) {
+  const RentalState& state = shop.rental;
+  for (int place = 0; place < kHirePlaces; ++place)
+    if (state.itemMarks[place] == kEnteredMark && shop.members.current.onHireFilms[place] == number) return true;
+  return false;
+}
+
 std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_view typed) {
   NameSearch<FilmRecord> search(shop, shop.films, typed);
   // The search ends with "No match found" itself when the file runs out.
@@ -50,7 +57,9 @@ std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const FilmRecord& 
       failed = true;
       return std::nullopt;
     }
-    if (IsLiveNumber(copy.number) && copy.onHireTo == 0 && TextOf(copy.title).starts_with(title)) return copy;
+    if (IsLiveNumber(copy.number) && copy.onHireTo == 0 && !EnteredInThisRental(shop, copy.number) &&
+        TextOf(copy.title).starts_with(title))
+      return copy;
   }
   return std::nullopt;
 }

@@ -18,7 +18,11 @@ class Ui;
 // nothing (Cancel, no match, or a file failure; the message has been shown).
 std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_view typed);
 
-// The first film in the shop whose title begins with the whole of this film's
+// True for a film entered in the transaction in progress: it is not on hire
+// on disk until the rental completes.
+bool EnteredInThisRental(const Shop& shop, std::int32_t number);
+
+// The first film in the shop, not entered in this transaction, whose title begins with the whole of this film's
 // title, or nothing. A file failure shows its message and gives nothing with
 // failed set.
 std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const FilmRecord& film, bool& failed);

@@ -11,6 +11,7 @@
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 #include "core/Calendar.h"
+#include "rental/AgeCheck.h"
 #include "rental/Charges.h"
 #include "rental/FilmChoice.h"
 #include "rental/RentalDialog.h"
@@ -63,7 +64,9 @@ void AddItem(Shop& shop, DialogModel& dialog, const FilmRecord& film) {
   member.onHireFilms[place] = film.number;
   const int n = 1 + state.EnteredCount();
   ReadHireDays(dialog, state);
+  const float totalBefore = member.transactionTotal;
   ItemCharge(shop, film, n, state.hireDays, state.dayReturn);
+  state.itemCharges[place] = member.transactionTotal - totalBefore;
   const std::string hired = TimeStamp(shop);
   SetText(member.onHireOut[place], hired);
   SetText(member.onHireDue[place], state.dayReturn ? hired : ComputeDueStamp(shop, state.hireDays));
@@ -108,7 +111,7 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
     Refuse(ui, Format("Film %d does not exist", number), "Problem");
     return;
   }
-  if (AlreadyHeld(member, state, number)) {
+  if (AlreadyHeld(member, state, number) || EnteredInThisRental(shop, number)) {
     Refuse(ui, "Rental item is on loan", "Problem");
     return;
   }
@@ -118,6 +121,7 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
     ReportOnLoan(shop, ui, film);
     return;
   }
+  if (!PassesAgeCheck(shop, ui, film)) return;
   AddItem(shop, dialog, film);
 }
 

@@ -1,6 +1,8 @@
 // Commands 1049, 1099 and 1056: the price of a special offer, in pence. The
 // prices live only in memory, so every run starts with the offers off.
 
+#include "rental/OfferPrices.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,7 +10,6 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
-#include "rental/RentalSettings.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 

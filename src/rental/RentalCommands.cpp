@@ -1,7 +1,12 @@
 #include "rental/RentalCommands.h"
 
 #include "rental/Rental.h"
-#include "rental/RentalSettings.h"
+#include "rental/AgeCheck.h"
+#include "rental/ChargeBands.h"
+#include "rental/OfferPrices.h"
+#include "rental/Receipt.h"
+#include "rental/RentalPeriod.h"
+#include "rental/ReturnDeadline.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
@@ -18,6 +23,8 @@ constexpr CommandRow kCommands[] = {
     {command::kDefaultRentalPeriod, SetDefaultRentalPeriod},
     {command::kThreeFilmOffer, SetThreeFilmOffer},
     {command::kRent, Rent},
+    {command::kAgeCheck, ToggleAgeCheck},
+    {command::kReceipts, ChooseReceipts},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Command 1071: the hire period the rental dialog offers first.
 
+#include "rental/RentalPeriod.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +9,6 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
-#include "rental/RentalSettings.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 

@@ -2,6 +2,8 @@
 // The deadline is read by character position, so the hour is always stored
 // with two digits.
 
+#include "rental/ReturnDeadline.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +12,6 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
-#include "rental/RentalSettings.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 
@@ -26,6 +27,9 @@ std::optional<std::string> DeadlineFromAnswer(std::string_view answer) {
     text = std::string("0") + text[0] + ':' + std::string(answer.substr(2, 2));
   }
   if (text.size() != 5 || text[2] != ':') return std::nullopt;
+  // The overdue rule reads the four digits by position.
+  for (const std::size_t at : {0u, 1u, 3u, 4u})
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
   const std::int32_t minutes = ParseDecimal(std::string_view(text).substr(3));
   if (hour < 0 || hour > 23 || minutes < 0 || minutes > 59) return std::nullopt;
   return text;

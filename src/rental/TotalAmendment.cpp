@@ -5,6 +5,7 @@
 
 #include "core/FixedText.h"
 #include "platform/DialogModel.h"
+#include "platform/RadioChoice.h"
 #include "platform/Ui.h"
 #include "rental/AmountPrompt.h"
 #include "rental/RentalDialog.h"
@@ -26,15 +27,14 @@ std::optional<int> AskChoice(Ui& ui) {
   DialogModel dialog;
   dialog.resourceId = 808;
   dialog.caption = "Amend / owe transaction total";
-  dialog.AddRadio(kNewTotal, "New total", 1, true);
-  dialog.AddRadio(kPartPaidRestOwed, "Part is paid, rest is owed", 1, false);
-  dialog.AddRadio(kPartPaidAmendedOwed, "Part is paid, amended amount is owed", 1, false);
-  dialog.AddRadio(kTotalOwed, "Total is owed", 1, false);
-  dialog.AddRadio(kAmendedTotalOwed, "Amended total is owed", 1, false);
-  dialog.AddButton(1, "OK", true);
-  dialog.AddButton(DialogModel::kCancel, "Cancel");
-  if (ui.RunDialog(dialog) != 1) return std::nullopt;
-  return dialog.CheckedRadio(1);
+  AddRadioChoice(dialog, {
+                             {kNewTotal, "New total"},
+                             {kPartPaidRestOwed, "Part is paid, rest is owed"},
+                             {kPartPaidAmendedOwed, "Part is paid, amended amount is owed"},
+                             {kTotalOwed, "Total is owed"},
+                             {kAmendedTotalOwed, "Amended total is owed"},
+                         });
+  return RunRadioChoice(ui, dialog);
 }
 
 std::optional<float> AmountPaid(Ui& ui) { return AskAmountNotNegative(ui, "Amount to be paid:"); }

@@ -7,6 +7,7 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/DialogModel.h"
+#include "platform/RadioChoice.h"
 #include "platform/Ui.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
@@ -27,16 +28,15 @@ std::optional<int> ChooseAllocation(Ui& ui) {
   DialogModel dialog;
   dialog.resourceId = 811;
   dialog.caption = "Total due";
-  dialog.AddRadio(kWrittenOff, "Written off", 1, true);
-  dialog.AddRadio(kPartPaidRestWrittenOff, "Part paid, rest written off", 1, false);
-  dialog.AddRadio(kPartPaidRestOwed, "Part paid, rest owed", 1, false);
-  dialog.AddRadio(kTotalOwed, "Total owed", 1, false);
-  dialog.AddRadio(kPartPaidSpecificOwed, "Part paid, specific amount owed", 1, false);
-  dialog.AddRadio(kZeroPaidSpecificOwed, "Zero paid, specific amount owed", 1, false);
-  dialog.AddButton(1, "OK", true);
-  dialog.AddButton(DialogModel::kCancel, "Cancel");
-  if (ui.RunDialog(dialog) != 1) return std::nullopt;
-  return dialog.CheckedRadio(1);
+  AddRadioChoice(dialog, {
+                             {kWrittenOff, "Written off"},
+                             {kPartPaidRestWrittenOff, "Part paid, rest written off"},
+                             {kPartPaidRestOwed, "Part paid, rest owed"},
+                             {kTotalOwed, "Total owed"},
+                             {kPartPaidSpecificOwed, "Part paid, specific amount owed"},
+                             {kZeroPaidSpecificOwed, "Zero paid, specific amount owed"},
+                         });
+  return RunRadioChoice(ui, dialog);
 }
 
 // Asked again until the amount is neither above the limit nor negative.

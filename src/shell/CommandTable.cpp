@@ -141,6 +141,9 @@ constexpr MenuEntry kOptions[] = {
     Separator(),
     Item(command::kTwoFilmOffer, "A&ny two films one price"),
     Item(command::kThreeFilmOffer, "A&ny three films one price"),
+    Separator(),
+    Item(command::kAgeCheck, "A&ge check at rental"),
+    Item(command::kReceipts, "Rece&ipts .."),
 };
 
 constexpr MenuEntry kUtilities[] = {
@@ -283,11 +286,14 @@ constexpr HelpRow kHelpTexts[] = {
     {2008, "Options"},
     {2009, "Utilities"},
     {2010, "Help"},
+    {3001, "Ask before renting a 12, 15 or 18 film to a younger member"},
+    {3003, "Print a receipt after each rental and paid return: never, ask or always"},
 };
 static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
                              [](const HelpRow& a, const HelpRow& b) { return a.number < b.number; }));
 
-constexpr int kCheckMarked[] = {1090, 1092, 1093};
+constexpr int kCheckMarked[] = {command::kNewSearches, command::kMultiplyByDays, command::kReturnAll,
+                                 command::kAgeCheck};
 
 constexpr int kPasswordGreyed[] = {command::kDeleteMember, command::kPruneMembers, command::kAmendCredit, command::kDeleteFilm, command::kAmendStockLine, command::kTakingsAmendment, command::kFileReset, command::kStatus, command::kTakings, command::kPurgeLogs, command::kPurgeTakings};
 

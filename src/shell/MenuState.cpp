@@ -1,5 +1,6 @@
 #include "shell/MenuState.h"
 
+#include "rental/AgeCheck.h"
 #include "shell/CommandTable.h"
 #include "shell/Dispatch.h"
 #include "shop/CommandNumbers.h"
@@ -17,6 +18,7 @@ bool IsMenuItemTicked(const Shop& shop, int command) {
     case command::kNewSearches: return shop.config.newSearches != 0;
     case command::kReturnAll: return shop.config.returnAll != 0;
     case command::kMultiplyByDays: return shop.config.noDayMultiply == 0;
+    case command::kAgeCheck: return shop.settings.GetBool(kAgeCheckSetting, false);
     default: return false;
   }
 }

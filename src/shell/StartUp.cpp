@@ -11,6 +11,7 @@
 #include "shell/StartUpCheck.h"
 #include "films/FilmDialogs.h"
 #include "lists/MemberLists.h"
+#include "lists/ReservationList.h"
 #include "members/MemberDialogs.h"
 #include "platform/Ui.h"
 #include "reservations/ReservationFile.h"
@@ -18,6 +19,7 @@
 #include "core/Stamps.h"
 #include "shop/RecordCountLine.h"
 #include "shop/ClockTexts.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 namespace {
@@ -27,7 +29,7 @@ const char* PasswordState(const Shop& shop) { return shop.passwordMode == Passwo
 // At start-up a missing book is reported as missing, not as unreadable.
 bool ReadTodaysReservations(Shop& shop, Ui& ui) {
   std::error_code ec;
-  if (!std::filesystem::exists(shop.File("resn.dat"), ec)) {
+  if (!std::filesystem::exists(shop.File(kReservationFile), ec)) {
     ui.Message("Data file: resn.dat, not present.", "Fatal error", MessageButtons::Ok);
     return false;
   }

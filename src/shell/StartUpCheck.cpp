@@ -21,6 +21,7 @@
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/DueDates.h"
+#include "records/ShopFiles.h"
 
 namespace ct {
 namespace {
@@ -157,7 +158,7 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   bool complete = true;
   {
-    std::ifstream films(shop.File("film.dat"), std::ios::binary);
+    std::ifstream films(shop.File(kFilmFile), std::ios::binary);
     if (!films) {
       Fatal(ui, "Data file: film.dat, not present.");
       complete = false;
@@ -171,7 +172,7 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
     }
   }
   if (complete) {
-    std::ifstream members(shop.File("member.dat"), std::ios::binary);
+    std::ifstream members(shop.File(kMemberFile), std::ios::binary);
     if (!members) {
       Fatal(ui, "Data file: member.dat, not present.");
       complete = false;

@@ -106,6 +106,12 @@ inline constexpr int kReturn = 2409;
 inline constexpr int kNewMember = 2410;
 inline constexpr int kNewFilm = 2411;
 inline constexpr int kAmendMember = 2413;
+// Beyond the shop's first program: options and commands of our own.
+inline constexpr int kAgeCheck = 3001;
+inline constexpr int kUndoLastReturn = 3002;
+inline constexpr int kReceipts = 3003;
+inline constexpr int kAutomaticBackup = 3004;
+inline constexpr int kExportTakings = 3005;
 }  // namespace command
 
 // The list window's kinds: the number of the command or caller that asks for it.

@@ -58,11 +58,12 @@ bool RunStockDialog(Ui& ui, StockDialogMode mode, StockRecord& line, const Stock
     // The sale's figures are worked out, not typed: shown read-only, so
     // nothing typed there could look as if it counted.
     if (selling)
-      dialog.AddText(field.id, field.label, field.text);
+      dialog.AddText(field.id, field.label, field.text, field.chars);
     else
       dialog.AddField(field.id, field.label, field.text, field.chars, field.id == kDescription);
   }
-  if (mode == StockDialogMode::Amend) dialog.focus = kDescription;
+  dialog.layout.Rows({}, {kNumber, kDescription, kQuantity, kCost, kPrice, kReorder});
+  dialog.layout.focus = mode == StockDialogMode::Amend ? kDescription : kNumber;
   dialog.AddButton(kOk, "OK", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
 

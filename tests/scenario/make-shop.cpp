@@ -10,7 +10,7 @@
 //                                            area town postcode telephone creditCard joinDate
 //                                            deleted=1 (as the program deletes it: number -1,
 //                                            the surname's first two characters NUL)
-//   film NUMBER TITLE [FIELD=VALUE...]       onHireTo returnDate chargeBand category
+//   film NUMBER TITLE [FIELD=VALUE...]       (a 35-character title fills its field) onHireTo returnDate chargeBand category
 //                                            lastHireDate rentalCount totalRevenue
 //                                            lastHiredBy=N,N,N certificate supplier actor
 //                                            director format datePurchased cost
@@ -25,6 +25,9 @@
 //                                            categoryRentalsMonth (lists fill from entry 0)
 //                                            recentRentals=N,.. recentReturns=N,.. (fill the newest end)
 //                                            returnsToday returnAll newMembersToday
+//                                            tillPort tillOpenChar passwordAttempts
+//                                            passwordEntries takingsYesterday rentalsYesterday
+//                                            returnsYesterday backup=HH:MM,DD/MM/YYYY
 //   reservation DAY MEMBERTEXT FILMTEXT
 //   picture NUMBER WIDTH HEIGHT              m<NUMBER>.bmp, a valid one-colour bitmap
 //   raw FILE SIZE                            a file of SIZE zero bytes (a broken file)
@@ -33,6 +36,7 @@
 // Values holding blanks are written in double quotes. The files are written
 // into the current directory; ct.cfg and resn.dat are always written.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -55,6 +59,14 @@
 using namespace ct;
 
 namespace {
+
+// A title as long as the field fills it with no terminator, as the program's
+// own form stores one.
+template <std::size_t N>
+void FillTitle(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(N, text.size()));
+}
 
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
@@ -195,7 +207,7 @@ int main(int argc, char** argv) {
       } else if (kind == "film" && words.size() >= 3) {
         FilmRecord f{};
         f.number = ParseDecimal(words[1]);
-        SetText(f.title, words[2]);
+        FillTitle(f.title, words[2]);
         f.chargeBand = 1;
         for (const auto& [field, value] : Fields(words, 3)) {
           if (field == "onHireTo") f.onHireTo = ParseDecimal(value);
@@ -262,6 +274,19 @@ int main(int argc, char** argv) {
           else if (field == "returnsToday") config.returnsToday = ParseDecimal(value);
           else if (field == "returnAll") config.returnAll = ParseDecimal(value);
           else if (field == "newMembersToday") config.newMembersToday = ParseDecimal(value);
+          else if (field == "tillPort") config.tillPort = ParseDecimal(value);
+          else if (field == "tillOpenChar") config.tillOpenChar = ParseDecimal(value);
+          else if (field == "passwordAttempts") config.passwordAttempts = ParseDecimal(value);
+          else if (field == "passwordEntries") config.passwordEntries = ParseDecimal(value);
+          else if (field == "takingsYesterday") config.takingsYesterday = ParseAmount(value);
+          else if (field == "rentalsYesterday") config.rentalsYesterday = ParseDecimal(value);
+          else if (field == "returnsYesterday") config.returnsYesterday = ParseDecimal(value);
+          else if (field == "backup") {
+            int h = 0, mi = 0, d = 0, mo = 0, y = 0;
+            if (std::sscanf(value.c_str(), "%d:%d,%d/%d/%d", &h, &mi, &d, &mo, &y) != 5)
+              throw std::runtime_error("backup=HH:MM,DD/MM/YYYY");
+            config.backupTime = {mi, h, d, mo, y};
+          }
           else if (field.rfind("dailyTakings", 0) == 0) config.dailyTakings[ParseDecimal(field.substr(12))] = ParseAmount(value);
           else throw std::runtime_error("unknown config field " + field);
         }

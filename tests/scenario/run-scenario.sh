@@ -7,7 +7,9 @@
 # Files listed in NAME.files ("file sha256") must have exactly those bytes, and
 # so must every FILE with a NAME.expect-FILE beside the script. A NAME.after
 # describes, as NAME.shop does, the shop the data files must be afterwards:
-# every file make-shop writes for it must match byte for byte.
+# every file make-shop writes for it must match byte for byte. A NAME.check
+# script, when present, runs in the data directory afterwards (with
+# $SCENARIO_DIR and $MAKE_SHOP set) and fails the scenario with a non-zero status.
 set -uo pipefail
 binary=$1
 script=$2
@@ -23,6 +25,9 @@ shop_description=$base.shop
 if [ -f "$shop_description" ]; then
   (cd "$data" && "$make_shop" "$shop_description") || { echo "make-shop failed"; exit 1; }
 fi
+# The receipts after rentals and returns start on in a real shop; the scenarios
+# show the counter without them unless their setup writes its own settings.
+printf 'receipts=never\n' > "$data/cinetrove.ini"
 if [ -f "$base.setup" ]; then
   (cd "$data" && bash "$base.setup") || { echo "setup failed"; exit 1; }
 fi
@@ -76,5 +81,9 @@ if [ -f "$base.files" ]; then
       failed=1
     fi
   done < "$base.files"
+fi
+if [ -f "$base.check" ] && ! (cd "$data" && MAKE_SHOP=$make_shop bash "$base.check"); then
+  echo "$(basename "$base.check") failed"
+  failed=1
 fi
 exit $failed

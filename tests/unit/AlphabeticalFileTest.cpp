@@ -12,6 +12,7 @@
 #include "data/RecordStore.h"
 #include "lists/AlphaEntry.h"
 #include "lists/AlphabeticalFile.h"
+#include "shell/StartUpCheck.h"
 #include "support/FieldBytes.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
@@ -85,6 +86,25 @@ TEST_F(AlphabeticalFileTest, MemberEntriesHoldTheirFieldsInAlphabeticalOrder) {
   EXPECT_EQ(t.ui.prompts, (std::vector<std::string>{"Enter the start character:", "Enter the end character:"}));
   EXPECT_EQ(t.ui.notices, (std::vector<bool>{true, false}));
   EXPECT_TRUE(t.ui.messages.empty());
+}
+
+// The window's progress bar follows the buckets and is removed at the end, also
+// when the build stops early.
+TEST_F(AlphabeticalFileTest, ProgressRisesAndEndsWithTheWork) {
+  Members({Member(1, "SMITH"), Member(2, "ADAMS"), Member(3, "YOUNG")});
+  ASSERT_TRUE(Build("A", "Z"));
+  ASSERT_GE(t.ui.progress.size(), 2u);
+  for (std::size_t i = 0; i + 1 < t.ui.progress.size(); ++i) {
+    EXPECT_LT(t.ui.progress[i].first, t.ui.progress[i].second);
+    EXPECT_LE(t.ui.progress[i].first, t.ui.progress[i + 1].first);
+  }
+  EXPECT_EQ(t.ui.progress.back().first, t.ui.progress.back().second);
+
+  t.ui.progress.clear();
+  std::filesystem::remove(t.File("member.dat"));
+  EXPECT_FALSE(Build("A", "Z"));
+  ASSERT_FALSE(t.ui.progress.empty());
+  EXPECT_EQ(t.ui.progress.back().first, t.ui.progress.back().second);
 }
 
 TEST_F(AlphabeticalFileTest, EqualNamesKeepTheOrderTheExchangeSortLeaves) {
@@ -199,6 +219,31 @@ TEST_F(AlphabeticalFileTest, FilmEntriesHoldSupplierAndChargeBand) {
   ASSERT_EQ(t.ui.messages.size(), 1u);
   EXPECT_EQ(t.ui.messages[0].text, "Data file: film.dat, not present.");
   EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");
+}
+
+// Slots numbered below 1 whose names were never cleared (written by another
+// program, or damaged) are deleted all the same, and the start-up leaves their
+// keys as the names give them.
+TEST_F(AlphabeticalFileTest, SlotsNumberedBelowOneAreNeverListed) {
+  MemberRecord jones = Member(1, "JONES");
+  jones.number = -1;
+  MemberRecord zero = Member(1, "ZERO");
+  zero.number = 0;
+  test::WriteRecordFile(t.File("member.dat"), std::vector<MemberRecord>{jones, Member(5, "SMITH"), zero});
+  FilmRecord alien = test::MakeFilm(1, "ALIEN");
+  alien.number = -1;
+  FilmRecord jaws = test::MakeFilm(1, "JAWS");
+  jaws.number = 0;
+  test::WriteRecordFile(t.File("film.dat"), std::vector<FilmRecord>{alien, test::MakeFilm(8, "ALIENS"), jaws});
+  ASSERT_TRUE(LoadMemberFile(t.shop, t.ui));
+  ASSERT_TRUE(LoadFilmFile(t.shop, t.ui));
+
+  ASSERT_TRUE(Build("A", "Z"));
+  EXPECT_EQ(NumbersIn(t.File("m2.dat")), (std::vector<std::int32_t>{5}));
+  t.ui.promptAnswers = {"A", "Z"};
+  ASSERT_TRUE(BuildAlphabeticalFile(t.shop, t.ui, AlphabeticalKind::Films));
+  EXPECT_EQ(NumbersIn(t.File("f2.dat")), (std::vector<std::int32_t>{8}));
+  EXPECT_TRUE(t.ui.messages.empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -45,7 +47,8 @@ TEST(CommandTable, EveryCommandAppearsOnceAndHasHelpButTheTwoWithout) {
     const bool withoutHelp = command == 1100 || command == 1099;
     EXPECT_EQ(HelpText(command).empty(), withoutHelp) << command;
   }
-  EXPECT_EQ(commands.size(), 90u);
+  // The shop's own 90, and ours beyond them from 3000.
+  EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](int c) { return c < 3000; }), 90);
   // Numbers that name nothing.
   for (int unnamed : {1001, 1079, 1081, 1082, 1083, 1084, 2412}) EXPECT_EQ(commands.count(unnamed), 0u);
 }

@@ -67,6 +67,10 @@ TEST(DayRollOver, CountsTheDaysAndAsksOnlyAfterAGap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lastRunDay << " -> " << c.today.day << "/" << c.today.month);
     ConfigBlock block = BlockLastRunOn(c.lastRunDay, c.today.month);
+    // Closed on the day it last ran: in this month, or in the one before.
+    const bool monthBefore = c.lastRunDay >= c.today.day;
+    block.switchOffTime.month = monthBefore ? (c.today.month == 1 ? 12 : c.today.month - 1) : c.today.month;
+    block.switchOffTime.year = monthBefore && c.today.month == 1 ? c.today.year - 1 : c.today.year;
     GapQuestion question;
     EXPECT_EQ(DayRollOver(block, c.today, question.Hook()), c.days);
     EXPECT_EQ(question.asked, c.asked ? 1 : 0);
@@ -206,10 +210,12 @@ TEST(StartUpAdjustments, TheTransactionNumberWrapsOnlyPastTheLimit) {
   }
 }
 
-// Only the day of the month is compared: a restart on the 15th a month after
-// the 15th carries the old day on.
-TEST(StartUpAdjustments, TheSameDayOfTheMonthCarriesTheDayOn) {
+// An abrupt end leaves an older switch-off date than the last run's day, and
+// then only the day of the month is compared: a restart on the 15th a month
+// after the 15th carries the old day on.
+TEST(StartUpAdjustments, AfterAnAbruptEndTheSameDayOfTheMonthCarriesTheDayOn) {
   ConfigBlock block = BlockLastRunOn(15, 2);
+  block.switchOffTime.day = 14;
   block.newSearches = 0;
   GapQuestion question;
   const StartUpAdjustment result = AdjustConfigAtStartUp(block, MakeReading(15, 3, 1998, 9, 5), question.Hook());
@@ -221,6 +227,47 @@ TEST(StartUpAdjustments, TheSameDayOfTheMonthCarriesTheDayOn) {
   EXPECT_EQ(+block.bandRentalsMonth[0], 21);
   EXPECT_EQ(+block.defaultRentalDays, 2);
   EXPECT_EQ(+block.newSearches, 1);
+}
+
+// After an orderly exit on the day of the last run, the switch-off date tells
+// the real gap, years included, with February 29 in every year divisible by 4.
+TEST(StartUpAdjustments, AfterAnOrderlyExitTheGapIsCountedFromTheSwitchOffDate) {
+  struct Case {
+    int day, month, year;  // of the last run and its orderly exit
+    ClockReading today;
+    int days;  // 0: the day carries on
+    bool asked;
+  };
+  const Case cases[] = {
+      {15, 1, 1998, MakeReading(20, 3, 1998, 9, 0), 64, true},
+      {15, 2, 1998, MakeReading(15, 3, 1998, 9, 0), 28, true},  // the same day of a later month is a new day
+      {15, 3, 1997, MakeReading(15, 3, 1998, 9, 0), 365, true},
+      {20, 12, 1995, MakeReading(20, 3, 1996, 9, 0), 91, true},  // 29 February 1996 counted
+      {20, 12, 1999, MakeReading(20, 3, 2000, 9, 0), 91, true},  // so is 2000's
+      {28, 2, 1996, MakeReading(1, 3, 1996, 9, 0), 2, true},
+      {31, 12, 1998, MakeReading(1, 1, 1999, 9, 0), 1, false},
+      {6, 3, 1998, MakeReading(7, 3, 1998, 9, 0), 1, false},
+      {4, 3, 1998, MakeReading(7, 3, 1998, 9, 0), 3, true},
+      {7, 3, 1998, MakeReading(7, 3, 1998, 9, 0), 0, false},  // the same date: the day carries on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.day << "/" << c.month << "/" << c.year << " -> " << c.today.day << "/"
+                                    << c.today.month << "/" << c.today.year);
+    ConfigBlock block = BlockLastRunOn(c.day, c.month);
+    block.switchOffTime.year = c.year;
+    GapQuestion question;
+    const StartUpAdjustment result = AdjustConfigAtStartUp(block, c.today, question.Hook());
+    EXPECT_EQ(result.daysElapsed, c.days);
+    EXPECT_EQ(question.asked, c.asked ? 1 : 0);
+    EXPECT_EQ(+block.lastRunDay, c.today.day);
+    EXPECT_EQ(+block.takingsToday, c.days == 0 ? 42.5f : 0.0f);
+    EXPECT_EQ(+block.takingsYesterday, c.days == 0 ? 7.0f : c.days == 1 ? 42.5f : 0.0f);
+    if (c.days >= 32) {
+      EXPECT_EQ(+block.dailyTakings[0], 1.0f);  // the history is left as it was
+    } else if (c.days > 0) {
+      EXPECT_EQ(+block.dailyTakings[c.days - 1], 42.5f);
+    }
+  }
 }
 
 TEST(StartUpAdjustments, ANewDayRollsOverAndReportsTheDaysOrTheCancel) {

@@ -8,6 +8,8 @@
 
 #include "core/FixedText.h"
 #include "lists/MemberLists.h"
+#include "lists/ReservationList.h"
+#include "lists/DailyTakingsList.h"
 #include "support/TestShop.h"
 
 namespace ct {

@@ -47,5 +47,24 @@ TEST(DialogModel, HandlersKeepTheDialogOpenUntilTheyClose) {
   EXPECT_EQ(plain.closedWith, 1);
 }
 
+// The window reads sections, tables row by row, then what no section named.
+TEST(DialogModel, ReadingOrderFollowsTheLayoutAndKeepsUndeclaredControls) {
+  DialogModel dialog;
+  for (int id : {1, 2, 3, 10, 11, 20, 21, 30}) dialog.AddText(id, "", "", 5);
+  dialog.layout.Rows("Member", {2, 1});
+  dialog.layout.Table("Films", {"Item", "Return"}, {{10, 20}, {11, 0}});
+  dialog.layout.Rows({}, {3}).Beside();
+  EXPECT_EQ(dialog.ReadingOrder(), (std::vector<int>{2, 1, 10, 20, 11, 3, 21, 30}));
+  const DialogLayout shown = dialog.ShownLayout();
+  ASSERT_EQ(shown.sections.size(), 4u);
+  EXPECT_TRUE(shown.sections[2].beside);
+  EXPECT_EQ(shown.sections[3].ids, (std::vector<int>{21, 30}));
+
+  DialogModel bare;
+  for (int id = 1; id <= 13; ++id) bare.AddField(id, "", "", 5, false);
+  ASSERT_EQ(bare.ShownLayout().sections.size(), 1u);
+  EXPECT_EQ(bare.ShownLayout().sections[0].columns, 2);  // long forms without a layout: two columns
+}
+
 }  // namespace
 }  // namespace ct

@@ -12,6 +12,7 @@
 
 #include "core/FixedText.h"
 #include "lists/MemberLists.h"
+#include "lists/TransactionData.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/FixedText.h"
 #include "rental/FilmHire.h"
@@ -137,6 +138,41 @@ TEST(Rental, AnAbandonedTransactionLeavesNoItemInTheCurrentMember) {
   EXPECT_EQ(test::ReadFileBytes(t.File("member.dat")), memberFile);
   EXPECT_EQ(test::ReadFileBytes(t.File("film.dat")), filmFile);
   EXPECT_EQ(test::ReadFileBytes(t.File("bun4.dat")), "\r\n");
+}
+
+// A copy entered in this transaction is still free on disk, but it is no
+// longer there to be offered, nor to be entered a second time.
+TEST(Rental, ACopyEnteredInThisTransactionIsNoAlternative) {
+  struct Case {
+    bool thirdCopy;
+    std::string refusal, caption;
+  };
+  const Case cases[] = {
+      {false, "Film is on loan", "Problem"},
+      {true, "Alternative: 8, ALIEN", "Rental item is on loan"},
+  };
+  for (const Case& c : cases) {
+    test::TestShop t;
+    CounterUi ui;
+    t.shop.config = PricedBlock();
+    t.shop.config.defaultRentalDays = 1;
+    FilmRecord out = test::MakeFilm(7, "ALIEN");
+    out.onHireTo = 9;
+    std::vector<FilmRecord> films = {test::MakeFilm(6, "ALIEN"), out};
+    if (c.thirdCopy) films.push_back(test::MakeFilm(8, "ALIEN"));
+    test::WriteAndLoad(t.File("member.dat"), t.shop.members, {test::MakeMember(3, "SMITH")});
+    test::WriteAndLoad(t.File("film.dat"), t.shop.films, films);
+
+    ui.promptAnswers = {std::string("3"), std::string("6"), std::string("7"), std::string("6")};
+    ui.presses = {2402, 2402, 2402, DialogModel::kCancel};
+    RunRental(t.shop, ui, false);
+
+    ASSERT_EQ(ui.messages.size(), 2u) << c.thirdCopy;
+    EXPECT_EQ(ui.messages[0].text, c.refusal);
+    EXPECT_EQ(ui.messages[0].caption, c.caption);
+    EXPECT_EQ(ui.messages[1].text, "Rental item is on loan");
+    EXPECT_EQ(ui.messages[1].caption, "Problem");
+  }
 }
 
 }  // namespace

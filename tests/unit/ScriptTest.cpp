@@ -58,6 +58,7 @@ TEST(ScriptParse, NamesTheLineOfASyntaxError) {
       {"dialog press 1 set 2=x\n", 1},
       {"dialog\n", 1},
       {"serial COM3 /dev/ttyS2\n", 1},
+      {"printer cancel 0\n", 1},
       {"ok now\n", 1},
   };
   for (const auto& c : cases) {

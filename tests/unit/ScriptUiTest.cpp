@@ -109,8 +109,8 @@ TEST(ScriptUi, ListsSelectionsAndDevices) {
   EXPECT_EQ(a.ui.ShowListPage(page), ListReply::Ok);
   EXPECT_EQ(a.ui.Select("Select day:", {"Monday 9/3/1998", "Tuesday 10/3/1998"}), 1);
   EXPECT_EQ(a.ui.Select("Select day:", {"Monday 9/3/1998"}), std::nullopt);
-  EXPECT_EQ(a.ui.SendSerialByte("COM1", 7), SerialResult::Sent);
-  EXPECT_EQ(a.ui.SendSerialByte("COM2", 255), SerialResult::OpenFailed);
+  EXPECT_EQ(a.ui.SendSerialByte("COM1", "/dev/ttyS0", 7), SerialResult::Sent);
+  EXPECT_EQ(a.ui.SendSerialByte("COM2", "/dev/ttyS1", 255), SerialResult::OpenFailed);
   const std::string out = a.transcript.str();
   const std::string empty = "  \"\" \"\" \"\" \"\"\n";
   std::string firstPage = "LIST \"Member list\" [More Cancel]\n  \"1\" \"SMITH\" \"MR J\" \"12 HIGH STREET\"\n";
@@ -136,6 +136,29 @@ TEST(ScriptUi, PrintOutputInDeviceUnits) {
   EXPECT_EQ(a.transcript.str(), "PRINT BEGIN \"Cinetrove\"\nPRINT PAGE 1\nPRINT 0 16 \"End output.\"\nPRINT END\n");
   a.devices.hasPrinter = false;
   EXPECT_FALSE(a.ui.OpenDefaultPrinter());
+}
+
+// `printer cancel 2`: Cancel comes with the abort check of the second page of
+// cancellable printing, once; right-aligned text names its right edge.
+TEST(ScriptUi, CancelArrivesOnTheNamedPageOfACancellableJob) {
+  Answers a("");
+  a.devices.cancelOnPage = 2;
+  auto printer = a.ui.OpenDefaultPrinter();
+  printer->ShowCancelBox(true);
+  printer->BeginDocument("Cinetrove");
+  printer->BeginPage();
+  printer->DrawTextRight(800, 0, "07/03/1998");
+  EXPECT_FALSE(printer->CancelRequested());
+  printer->BeginPage();
+  EXPECT_TRUE(printer->CancelRequested());
+  EXPECT_TRUE(printer->CancelRequested());
+  printer->AbortDocument();
+  EXPECT_EQ(a.transcript.str(),
+            "PRINT BEGIN \"Cinetrove\"\nPRINT PAGE 1\nPRINT RIGHT 800 0 \"07/03/1998\"\nPRINT PAGE 2\n"
+            "PRINT CANCEL\nPRINT ABORT\n");
+  printer->ShowCancelBox(true);  // the next job is not cancelled again
+  printer->BeginPage();
+  EXPECT_FALSE(printer->CancelRequested());
 }
 
 }  // namespace

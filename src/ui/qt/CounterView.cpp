@@ -19,6 +19,9 @@ const QColor kFrameRed(254, 0, 0);
 
 QRect QRectOf(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// A stored member picture's own size, centred left of the pane just inside the logo.
+PixelRect PreviewPlace(const CounterLayout& layout) { return {(layout.quarter - 128) / 2, 271, 128, 96}; }
+
 }  // namespace
 
 CounterView::CounterView(const Shop& shop, QWidget* parent)
@@ -67,11 +70,17 @@ void CounterView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.drawPixmap(QRectOf(layout.Logo()), logo_);
+  if (!preview_.isNull()) painter.drawImage(QRectOf(PreviewPlace(layout)), preview_);
   // QPainter strokes one pixel beyond the rectangle's size, hence the - 1.
   const PixelRect frame = layout.Frame(shop_.selectedButton);
   painter.setPen(QPen(kFrameRed, 0));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(frame.x, frame.y, frame.width - 1, frame.height - 1);
+}
+
+void CounterView::ShowPreview(const QImage& image) {
+  preview_ = image;
+  repaint(QRectOf(CounterLayout(width()).Logo()));
 }
 
 void CounterView::resizeEvent(QResizeEvent*) {

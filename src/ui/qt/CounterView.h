@@ -4,6 +4,7 @@
 // frame round the selected one, and the logo. It holds the keyboard focus and
 // hands every key of the key table on.
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -28,6 +29,10 @@ class CounterView : public QWidget {
   CounterToolBar* toolBar() const { return toolBar_; }
   PaneView* pane() const { return pane_; }
   LargeButton* button(int index) const { return buttons_[std::size_t(index)]; }
+  // A member picture drawn over the logo while it is being stored; a null
+  // image shows the logo again. Painted at once: a command is running.
+  void ShowPreview(const QImage& image);
+  const QImage& preview() const { return preview_; }
 
  signals:
   void keyPressed(ct::Key key);
@@ -45,6 +50,7 @@ class CounterView : public QWidget {
   PaneView* pane_;
   std::array<LargeButton*, 4> buttons_{};
   QPixmap logo_;
+  QImage preview_;
 };
 
 }  // namespace ct::qt

@@ -19,6 +19,7 @@
 #include "shell/Dispatch.h"
 #include "shell/StartUp.h"
 #include "shop/CommandNumbers.h"
+#include "shop/PrintRouteSetting.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 
@@ -42,6 +43,14 @@ MainWindow::MainWindow(Shop& shop)
   connect(counter_, &CounterView::commandChosen, this, &MainWindow::Dispatch);
   connect(counter_, &CounterView::keyPressed, this, &MainWindow::OnKey);
   connect(counter_->toolBar(), &CounterToolBar::dayChosen, this, &MainWindow::OnDay);
+
+  ui_.SetPrintRoute([this] {
+    PrintRoute route;
+    route.pdfFolder = PdfFolder(shop_);
+    route.clock = shop_.clock;
+    route.status = [this](const QString& text) { status_->setText(text); };
+    return route;
+  });
 
   statusBar()->setObjectName("2");
   statusBar()->setSizeGripEnabled(false);

@@ -5,23 +5,45 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/qt/Mnemonics.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/TextBox.h"
 
 namespace ct::qt {
 namespace {
-// Forms with many fields are laid out in two columns of label and field.
-constexpr int kRowsPerColumn = 12;
+
+// Controls that take their whole row: they carry their own text or none.
+bool TakesWholeRow(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::Radio:
+    case ControlKind::ListBox:
+    case ControlKind::MultiLine:
+    case ControlKind::Picture:
+    case ControlKind::Icon: return true;
+    default: return false;
+  }
+}
+
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
 }  // namespace
 
 ModelDialog::ModelDialog(DialogModel& model, Ui& ui, QWidget* parent) : QDialog(parent), model_(model), ui_(ui) {
@@ -30,124 +52,186 @@ ModelDialog::ModelDialog(DialogModel& model, Ui& ui, QWidget* parent) : QDialog(
   setModal(true);
   Build();
   ShowModel();
-  if (QWidget* first = control(model.focus)) first->setFocus();
+  opened_ = Values();
+}
+
+QWidget* ModelDialog::MakeWidget(DialogControl& c) {
+  switch (c.kind) {
+    case ControlKind::Field: {
+      auto* field = new QLineEdit(this);
+      SetUpField(field, c.maxChars, c.capitals);
+      SizeFieldFor(field, c.maxChars > 0 ? c.maxChars : 12);
+      return field;
+    }
+    case ControlKind::Text: {
+      if (model_.centred) {
+        auto* text = new QLabel(this);
+        text->setTextFormat(Qt::PlainText);
+        text->setAlignment(Qt::AlignCenter);
+        QFont serif = font();
+        serif.setFamily("serif");
+        serif.setStyleHint(QFont::Serif);
+        serif.setPointSize(8);
+        text->setFont(serif);
+        return text;
+      }
+      return new TextBox(c.maxChars, this);
+    }
+    case ControlKind::CheckBox: return new QCheckBox(ToQt(c.label), this);
+    case ControlKind::Radio: return new QRadioButton(ToQt(c.label), this);
+    case ControlKind::ListBox: return new QListWidget(this);
+    case ControlKind::MultiLine: {
+      auto* edit = new QPlainTextEdit(this);
+      edit->setTabChangesFocus(true);
+      return edit;
+    }
+    case ControlKind::Picture: {
+      auto* picture = new QLabel(this);
+      picture->setFixedSize(c.width, c.height);
+      picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+      return picture;
+    }
+    case ControlKind::Icon: {
+      auto* icon = new QLabel(this);
+      icon->setPixmap(ProgramPicture(32));
+      return icon;
+    }
+  }
+  return new QWidget(this);
 }
 
 void ModelDialog::Build() {
-  auto* top = new QHBoxLayout;
-  auto* grid = new QGridLayout;
-  int row = 0;
-  int column = 0;
-  QFont serif = font();
-  if (model_.centred) {
-    serif.setFamily("serif");
-    serif.setStyleHint(QFont::Serif);
-    serif.setPointSize(8);
-  }
   std::map<int, QButtonGroup*> radioGroups;
-  auto place = [&](QWidget* label, QWidget* widget, bool wide) {
-    if (row == kRowsPerColumn) {
-      row = 0;
-      column += 2;
-    }
-    if (model_.centred || wide || !label) {
-      grid->addWidget(widget, row, column, 1, 2, model_.centred ? Qt::AlignHCenter : Qt::Alignment());
-    } else {
-      grid->addWidget(label, row, column);
-      grid->addWidget(widget, row, column + 1);
-    }
-    ++row;
-  };
-
   for (DialogControl& c : model_.controls) {
-    QWidget* widget = nullptr;
-    QLabel* label = c.label.empty() ? nullptr : new QLabel(ToQt(c.label), this);
-    switch (c.kind) {
-      case ControlKind::Field: {
-        auto* field = new QLineEdit(this);
-        SetUpField(field, c.maxChars, c.capitals);
-        if (c.maxChars > 0) field->setMinimumWidth(fontMetrics().averageCharWidth() * std::min(c.maxChars + 2, 32));
-        widget = field;
-        break;
-      }
-      case ControlKind::Text: {
-        auto* text = new QLabel(this);
-        text->setTextFormat(Qt::PlainText);
-        if (model_.centred) {
-          text->setAlignment(Qt::AlignCenter);
-          text->setFont(serif);
-        } else {
-          text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-          text->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
-        }
-        widget = text;
-        break;
-      }
-      case ControlKind::CheckBox:
-        widget = new QCheckBox(ToQt(c.label), this);
-        delete label;
-        label = nullptr;
-        break;
-      case ControlKind::Radio: {
-        auto* radio = new QRadioButton(ToQt(c.label), this);
-        auto& group = radioGroups[c.group];
-        if (!group) group = new QButtonGroup(this);
-        group->addButton(radio);
-        widget = radio;
-        delete label;
-        label = nullptr;
-        break;
-      }
-      case ControlKind::ListBox: widget = new QListWidget(this); break;
-      case ControlKind::MultiLine: widget = new QPlainTextEdit(this); break;
-      case ControlKind::Picture: {
-        auto* picture = new QLabel(this);
-        picture->setFixedSize(c.width, c.height);
-        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-        widget = picture;
-        break;
-      }
-      case ControlKind::Icon: {
-        auto* icon = new QLabel(this);
-        icon->setPixmap(ProgramPicture(32));
-        widget = icon;
-        break;
-      }
-    }
+    QWidget* widget = MakeWidget(c);
     widget->setObjectName(QString::number(c.id));
-    if (c.id > 0) controls_[c.id] = widget;
-    if (label) labels_[c.id] = label;
-    if (c.kind == ControlKind::Picture || (c.kind == ControlKind::Icon && !model_.centred)) {
-      top->addWidget(widget, 0, Qt::AlignTop | Qt::AlignLeft);
-    } else {
-      place(label, widget, c.kind == ControlKind::ListBox || c.kind == ControlKind::MultiLine);
+    widget->setAccessibleName(ToQt(c.label));
+    KeepPlaceWhenHidden(widget);
+    if (c.kind == ControlKind::Radio) {
+      auto& group = radioGroups[c.group];
+      if (!group) group = new QButtonGroup(this);
+      group->addButton(static_cast<QRadioButton*>(widget));
     }
+    widgets_.push_back(widget);
+    controls_.emplace(c.id, widget);
+    unplaced_[c.id].push_back(widget);
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  // The dialog is as large as its contents, which never change size.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  QHBoxLayout* band = nullptr;
+  for (const LayoutSection& section : model_.ShownLayout().sections) {
+    if (!band || !section.beside) {
+      band = new QHBoxLayout;
+      band->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      layout->addLayout(band);
+    }
+    band->addWidget(SectionWidget(section), 0, Qt::AlignTop);
   }
 
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch();
+  QString taken;
   for (DialogButton& b : model_.buttons) {
-    auto* button = new QPushButton(ToQt(b.label), this);
+    auto* button = new QPushButton(WithMnemonic(ToQt(b.label), taken), this);
     button->setObjectName(QString::number(b.id));
     button->setDefault(b.isDefault);
     button->setAutoDefault(b.isDefault);
+    // A button that goes while the dialog is open leaves its place empty.
+    if (b.visible) KeepPlaceWhenHidden(button);
     const int id = b.id;
     connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
     buttons_[b.id] = button;
     buttonRow->addWidget(button);
   }
   buttonRow->addStretch();
-
-  auto* layout = new QVBoxLayout(this);
-  top->addLayout(grid, 1);
-  layout->addLayout(top);
   layout->addLayout(buttonRow);
+
+  // Tab follows the layout: the controls as they are read, then the buttons.
+  for (int id : model_.ReadingOrder())
+    if (QWidget* widget = control(id); widget && widget->focusPolicy() & Qt::TabFocus) tabOrder_.push_back(widget);
+  for (const DialogButton& b : model_.buttons) tabOrder_.push_back(button(b.id));
+  for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+QWidget* ModelDialog::Take(int id) {
+  auto found = unplaced_.find(id);
+  if (found == unplaced_.end() || found->second.empty()) return nullptr;
+  QWidget* widget = found->second.front();
+  found->second.erase(found->second.begin());
+  return widget;
+}
+
+QWidget* ModelDialog::SectionWidget(const LayoutSection& section) {
+  QWidget* box = section.heading.empty() ? new QWidget(this) : new QGroupBox(ToQt(section.heading), this);
+  auto* grid = new QGridLayout(box);
+  if (section.heading.empty()) grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  if (section.kind == LayoutSection::Kind::Table)
+    PlaceTable(section, grid);
+  else
+    PlaceRows(section, grid);
+  return box;
+}
+
+void ModelDialog::PlaceRows(const LayoutSection& section, QGridLayout* grid) {
+  const int count = static_cast<int>(section.ids.size());
+  const int perColumn = section.columns > 1 ? (count + 1) / 2 : count;
+  for (int i = 0; i < count; ++i) {
+    const int id = section.ids[std::size_t(i)];
+    QWidget* widget = Take(id);
+    const DialogControl* c = model_.Find(id);
+    if (!widget || !c) continue;
+    const int row = perColumn > 0 ? i % perColumn : i;
+    const int column = perColumn > 0 ? 3 * (i / perColumn) : 0;
+    if (model_.centred) {
+      grid->addWidget(widget, row, column, 1, 2, Qt::AlignHCenter);
+    } else if (TakesWholeRow(c->kind)) {
+      grid->addWidget(widget, row, column, 1, 2, Qt::AlignLeft);
+    } else {
+      auto* label = new QLabel(ToQt(c->label), this);
+      label->setBuddy(widget);
+      KeepPlaceWhenHidden(label);
+      labels_[id] = label;
+      grid->addWidget(label, row, column);
+      grid->addWidget(widget, row, column + 1, Qt::AlignLeft);
+    }
+  }
+  // Room between the two columns of label and field.
+  if (section.columns > 1) grid->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 3);
+}
+
+void ModelDialog::PlaceTable(const LayoutSection& section, QGridLayout* grid) {
+  for (std::size_t column = 0; column < section.headings.size(); ++column) {
+    auto* heading = new QLabel(ToQt(section.headings[column]), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    grid->addWidget(heading, 0, int(column));
+  }
+  for (std::size_t row = 0; row < section.rows.size(); ++row) {
+    for (std::size_t column = 0; column < section.rows[row].size(); ++column) {
+      const int id = section.rows[row][column];
+      if (id == 0) continue;
+      QWidget* widget = Take(id);
+      const DialogControl* c = model_.Find(id);
+      if (!widget || !c) continue;
+      // The heading names what a cell shows; a tick box needs no text of its own.
+      if (c->kind == ControlKind::CheckBox || c->kind == ControlKind::Radio)
+        static_cast<QAbstractButton*>(widget)->setText({});
+      const Qt::Alignment align = c->kind == ControlKind::CheckBox || c->kind == ControlKind::Radio
+                                      ? Qt::AlignHCenter
+                                      : Qt::AlignLeft;
+      grid->addWidget(widget, int(row) + 1, int(column), align);
+    }
+  }
 }
 
 void ModelDialog::ReadWidgets() {
-  for (DialogControl& c : model_.controls) {
-    QWidget* widget = control(c.id);
-    if (!widget) continue;
+  for (std::size_t i = 0; i < model_.controls.size() && i < widgets_.size(); ++i) {
+    DialogControl& c = model_.controls[i];
+    QWidget* widget = widgets_[i];
     switch (c.kind) {
       case ControlKind::Field: c.text = FromQt(static_cast<QLineEdit*>(widget)->text()); break;
       case ControlKind::MultiLine:
@@ -162,24 +246,25 @@ void ModelDialog::ReadWidgets() {
 }
 
 void ModelDialog::ShowModel() {
-  for (const DialogControl& c : model_.controls) {
-    QWidget* widget = control(c.id);
-    if (!widget) continue;
+  for (std::size_t i = 0; i < model_.controls.size() && i < widgets_.size(); ++i) {
+    const DialogControl& c = model_.controls[i];
+    QWidget* widget = widgets_[i];
     switch (c.kind) {
       case ControlKind::Field: {
         auto* field = static_cast<QLineEdit*>(widget);
-        if (FromQt(field->text()) != c.text) field->setText(ToQt(c.text));
+        if (FromQt(field->text()) != c.text) {
+          field->setText(ToQt(c.text));
+          field->setCursorPosition(0);  // the start shows when it does not fit
+        }
+        field->setToolTip(FieldShowsWhole(field, field->text()) ? QString() : field->text());
         break;
       }
-      case ControlKind::Text: {
-        auto* text = static_cast<QLabel*>(widget);
-        text->setText(ToQt(c.text));
-        // Wide enough for what it shows, so no read-only value is cut off.
-        if (!model_.centred)
-          text->setMinimumWidth(std::max(fontMetrics().averageCharWidth() * 12,
-                                         text->fontMetrics().horizontalAdvance(text->text()) + 10));
+      case ControlKind::Text:
+        if (auto* box = qobject_cast<TextBox*>(widget))
+          box->setText(ToQt(c.text));
+        else
+          static_cast<QLabel*>(widget)->setText(ToQt(c.text));
         break;
-      }
       case ControlKind::MultiLine: {
         auto* edit = static_cast<QPlainTextEdit*>(widget);
         if (FromQt(edit->toPlainText()) != c.text) edit->setPlainText(ToQt(c.text));
@@ -212,9 +297,31 @@ void ModelDialog::ShowModel() {
     if (QPushButton* button = this->button(b.id)) button->setVisible(b.visible);
 }
 
+std::vector<QString> ModelDialog::Values() const {
+  std::vector<QString> values;
+  for (QWidget* widget : widgets_) {
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+      values.push_back(field->text());
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+      values.push_back(edit->toPlainText());
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      values.push_back(button->isChecked() ? "1" : "0");
+    else if (auto* list = qobject_cast<QListWidget*>(widget))
+      values.push_back(QString::number(list->currentRow()));
+  }
+  return values;
+}
+
+bool ModelDialog::changed() const { return Values() != opened_; }
+
 QWidget* ModelDialog::control(int id) const {
   const auto found = controls_.find(id);
   return found == controls_.end() ? nullptr : found->second;
+}
+
+QWidget* ModelDialog::label(int id) const {
+  const auto found = labels_.find(id);
+  return found == labels_.end() ? nullptr : found->second;
 }
 
 QPushButton* ModelDialog::button(int id) const {
@@ -232,6 +339,41 @@ void ModelDialog::press(int id) {
   ShowModel();
 }
 
-void ModelDialog::reject() { press(DialogModel::kCancel); }
+void ModelDialog::reject() {
+  if (changed() &&
+      QMessageBox::question(this, windowTitle(), "Discard what was typed?", QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) != QMessageBox::Yes)
+    return;
+  press(DialogModel::kCancel);
+}
+
+// The first field the clerk types, or the one a refused check named, with
+// its text selected then.
+void ModelDialog::FocusFirst() {
+  QWidget* target = control(model_.layout.focus);
+  if (!target) {
+    for (QWidget* widget : tabOrder_)
+      if ((qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) && widget->isEnabled()) {
+        target = widget;
+        break;
+      }
+  }
+  if (!target || !target->isVisible() || !target->isEnabled()) return;
+  target->setFocus(Qt::OtherFocusReason);
+  if (auto* field = qobject_cast<QLineEdit*>(target)) {
+    if (model_.layout.selectFocus)
+      field->selectAll();
+    else
+      field->end(false);
+  }
+}
+
+void ModelDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!focused_) {
+    focused_ = true;
+    FocusFirst();
+  }
+}
 
 }  // namespace ct::qt

@@ -1,15 +1,18 @@
 #pragma once
-// Renders a DialogModel as a real dialog: fields, texts, check boxes, radio
-// groups, a list box, a multi-line field, pictures and buttons whose handlers
-// run while the dialog stays open.
+// Renders a DialogModel as a real dialog, laid out by the model's layout:
+// sections of label-and-field rows, tables with headings and a row per item,
+// the button row. Fields and texts are as wide as the most characters they
+// hold, so the dialog has one fixed size. Handlers run while it stays open.
 
 #include <QDialog>
 #include <map>
+#include <vector>
 
 #include "platform/DialogModel.h"
 
 class QAbstractButton;
 class QPushButton;
+class QGridLayout;
 
 namespace ct::qt {
 
@@ -20,22 +23,40 @@ class ModelDialog : public QDialog {
 
   // The widget showing control `id` (for tests and focus handling).
   QWidget* control(int id) const;
+  QWidget* label(int id) const;
   QPushButton* button(int id) const;
+  // The controls and buttons in the order Tab visits them.
+  const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
   void press(int id);
+  // Whether the clerk has changed any field since the dialog opened.
+  bool changed() const;
 
  protected:
-  void reject() override;  // Escape presses Cancel
+  void reject() override;  // Escape presses Cancel, asking first when something was typed
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Build();
+  QWidget* MakeWidget(DialogControl& c);
+  QWidget* SectionWidget(const LayoutSection& section);
+  void PlaceRows(const LayoutSection& section, QGridLayout* grid);
+  void PlaceTable(const LayoutSection& section, QGridLayout* grid);
+  QWidget* Take(int id);  // the next unplaced widget of control `id`
   void ReadWidgets();   // widget contents into the model
   void ShowModel();     // model contents into the widgets
+  std::vector<QString> Values() const;  // what the clerk can change, for changed()
+  void FocusFirst();
 
   DialogModel& model_;
   Ui& ui_;
+  std::vector<QWidget*> widgets_;  // one per control of the model, in its order
   std::map<int, QWidget*> controls_;
+  std::map<int, std::vector<QWidget*>> unplaced_;
   std::map<int, QPushButton*> buttons_;
   std::map<int, QWidget*> labels_;
+  std::vector<QWidget*> tabOrder_;
+  std::vector<QString> opened_;
+  bool focused_ = false;
 };
 
 }  // namespace ct::qt

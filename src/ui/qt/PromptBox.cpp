@@ -14,7 +14,7 @@
 
 namespace ct::qt {
 
-PromptBox::PromptBox(std::string_view question, std::string_view initial, QWidget* parent)
+PromptBox::PromptBox(std::string_view question, std::string_view initial, QWidget* parent, Answer kind)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("EDITBOX");
   setModal(true);
@@ -26,11 +26,13 @@ PromptBox::PromptBox(std::string_view question, std::string_view initial, QWidge
   frame->setObjectName("1600");
   field_ = new QLineEdit(frame);
   field_->setObjectName("1101");
-  SetUpField(field_, kPromptAnswerChars, true);
+  const bool word = kind == Answer::Word;
+  SetUpField(field_, word ? kPromptAnswerChars : kPathAnswerChars, word);
   field_->setText(ToQt(initial));
   field_->selectAll();
-  // Wide enough for every character the field takes, so it never scrolls sideways.
-  field_->setMinimumWidth(field_->fontMetrics().averageCharWidth() * (kPromptAnswerChars + 2));
+  // Wide enough for every character a word takes, so it never scrolls
+  // sideways; a name gets room for a usual path and scrolls beyond it.
+  field_->setMinimumWidth(field_->fontMetrics().averageCharWidth() * (word ? kPromptAnswerChars + 2 : 60));
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->addWidget(field_);
 
@@ -56,8 +58,9 @@ PromptBox::PromptBox(std::string_view question, std::string_view initial, QWidge
 
 std::string PromptBox::answer() const { return FromQt(field_->text()); }
 
-std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial, QWidget* parent) {
-  PromptBox box(question, initial, parent);
+std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial, QWidget* parent,
+                                     PromptBox::Answer kind) {
+  PromptBox box(question, initial, parent, kind);
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return box.answer();
 }

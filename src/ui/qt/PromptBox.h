@@ -14,7 +14,9 @@ namespace ct::qt {
 class PromptBox : public QDialog {
   Q_OBJECT
  public:
-  PromptBox(std::string_view question, std::string_view initial, QWidget* parent);
+  // A name box (for files and directories) keeps the case typed and takes longer answers.
+  enum class Answer { Word, Name };
+  PromptBox(std::string_view question, std::string_view initial, QWidget* parent, Answer kind = Answer::Word);
   QLineEdit* field() const { return field_; }
   std::string answer() const;
 
@@ -23,6 +25,7 @@ class PromptBox : public QDialog {
 };
 
 // Shows the box modally; the answer as typed, or nothing on Cancel.
-std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial, QWidget* parent);
+std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial, QWidget* parent,
+                                     PromptBox::Answer kind = PromptBox::Answer::Word);
 
 }  // namespace ct::qt

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -10,6 +11,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <system_error>
 
 #include "ui/qt/Pictures.h"
 #include "ui/qt/QtText.h"
@@ -17,95 +20,191 @@
 namespace ct::qt {
 namespace {
 
+// What the properties sheet chose, kept for the later jobs of the run.
+std::optional<QPageLayout>& ChosenLayout() {
+  static std::optional<QPageLayout> layout;
+  return layout;
+}
+
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// The "Cancel printing" box: the program's icon, the text and one Cancel
+// button. It has no title bar, so its button is the only way out.
+class CancelBox final : public QDialog {
+ public:
+  CancelBox(QWidget* window, bool& cancelled)
+      : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint), window_(window), cancelled_(cancelled) {
+    setObjectName("PRINTDLGBOX");
+    setWindowTitle("Cinetrove32");
+    auto* icon = new QLabel(this);
+    icon->setPixmap(ProgramPicture(32));
+    icon->setAlignment(Qt::AlignCenter);
+    auto* text = new QLabel("Cancel printing", this);
+    text->setAlignment(Qt::AlignCenter);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("2");
+    cancel->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(icon);
+    layout->addWidget(text);
+    layout->addWidget(cancel);
+    connect(cancel, &QPushButton::clicked, this, &CancelBox::reject);
+  }
+  // Enter, Escape and the button all come here.
+  void reject() override { Cancel(); }
+  void accept() override { Cancel(); }
+
+ private:
+  void Cancel() {
+    cancelled_ = true;
+    if (window_) window_->setEnabled(true);
+    hide();
+    deleteLater();
+  }
+  QPointer<QWidget> window_;
+  bool& cancelled_;
+};
+
 class QtPrintDevice final : public PrintDevice {
  public:
-  QtPrintDevice(const QPrinterInfo& info, QWidget* window) : printer_(info, QPrinter::HighResolution), window_(window) {}
+  QtPrintDevice(const QPrinterInfo& info, QWidget* window, const PrintRoute& route)
+      : printer_(info, QPrinter::HighResolution), window_(window), route_(route) {
+    if (!route_.pdfFolder.empty()) printer_.setOutputFormat(QPrinter::PdfFormat);
+    if (ChosenLayout()) printer_.setPageLayout(*ChosenLayout());
+  }
   ~QtPrintDevice() override {
     if (painter_.isActive()) painter_.end();
-    ShowCancelBox(false);
+    if (box_ && !cancelled_) ShowCancelBox(false);
   }
 
   bool BeginDocument(std::string_view name) override {
     printer_.setDocName(ToQt(name));
     pages_ = 0;
+    if (!route_.pdfFolder.empty()) {
+      const ClockReading now = route_.clock ? route_.clock->Now() : ClockReading{};
+      file_ = PdfFileFor(route_.pdfFolder, ToQt(name), now);
+      printer_.setOutputFileName(PathText(file_));
+    }
     return painter_.begin(&printer_);
   }
   bool BeginPage() override {
     if (!painter_.isActive()) return false;
+    LetEventsThrough();
     return pages_++ == 0 || printer_.newPage();
   }
   void DrawText(int x, int y, std::string_view text) override {
     // Rows are given by their top edge, as the row rule counts them.
     painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQt(text));
+    if (++drawn_ % 32 == 0) LetEventsThrough();
   }
-  bool EndPage() override { return painter_.isActive(); }
+  void DrawTextRight(int right, int y, std::string_view text) override {
+    const QString shown = ToQt(text);
+    painter_.drawText(right - painter_.fontMetrics().horizontalAdvance(shown), y + painter_.fontMetrics().ascent(),
+                      shown);
+  }
+  bool EndPage() override {
+    LetEventsThrough();
+    return painter_.isActive();
+  }
   void EndDocument() override {
-    if (painter_.isActive()) painter_.end();
+    if (!painter_.isActive()) return;
+    painter_.end();
+    if (!file_.empty() && route_.status) route_.status("Printed to " + PathText(file_));
   }
   void AbortDocument() override {
     printer_.abort();
     if (painter_.isActive()) painter_.end();
+    // A cancelled document is dropped, as the spooler drops it.
+    if (!file_.empty()) {
+      QFile::remove(PathText(file_));
+      if (route_.status) route_.status("Printing cancelled");
+    }
   }
-  int LineHeight() const override { return QFontMetrics(painter_.font(), &printer_).height(); }
+  int LineHeight() const override {
+    return painter_.isActive() ? painter_.fontMetrics().height() : QFontMetrics(QFont(), &printer_).height();
+  }
   int PrintableHeight() const override { return printer_.height(); }
   int Width() const override { return printer_.width(); }
 
   void ShowCancelBox(bool shown) override {
     if (!shown) {
-      if (box_) box_->deleteLater();
+      if (box_) {
+        box_->hide();
+        box_->deleteLater();
+      }
       if (window_) window_->setEnabled(true);
       return;
     }
     cancelled_ = false;
-    box_ = new QDialog(window_, Qt::Dialog | Qt::FramelessWindowHint);
-    box_->setObjectName("PRINTDLGBOX");
-    box_->setWindowTitle("Cinetrove32");
-    auto* icon = new QLabel(box_);
-    icon->setPixmap(ProgramPicture(32));
-    icon->setAlignment(Qt::AlignCenter);
-    auto* text = new QLabel("Cancel printing", box_);
-    text->setAlignment(Qt::AlignCenter);
-    auto* cancel = new QPushButton("Cancel", box_);
-    cancel->setObjectName("2");
-    cancel->setDefault(true);
-    auto* layout = new QVBoxLayout(box_);
-    layout->addWidget(icon);
-    layout->addWidget(text);
-    layout->addWidget(cancel);
-    QObject::connect(cancel, &QPushButton::clicked, box_, [this] { cancelled_ = true; });
-    QObject::connect(box_, &QDialog::rejected, box_, [this] { cancelled_ = true; });
+    box_ = new CancelBox(window_, cancelled_);
     if (window_) window_->setEnabled(false);
     box_->setEnabled(true);
     box_->show();
+    LetEventsThrough();
   }
   bool CancelRequested() override {
-    QApplication::processEvents();
+    LetEventsThrough();
     return cancelled_;
   }
 
  private:
+  // Repaints the window and lets the cancel box take its button while the
+  // pages are made; the main window is disabled meanwhile.
+  void LetEventsThrough() {
+    if (box_ && !cancelled_) QApplication::processEvents();
+  }
+
   QPrinter printer_;
   QPainter painter_;
-  QWidget* window_;
-  QPointer<QDialog> box_;
+  QPointer<QWidget> window_;
+  PrintRoute route_;
+  QPointer<CancelBox> box_;
+  std::filesystem::path file_;
   int pages_ = 0;
+  int drawn_ = 0;
   bool cancelled_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<PrintDevice> OpenQtPrinter(QWidget* window) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  return std::make_unique<QtPrintDevice>(info, window);
+std::filesystem::path PdfFileFor(const std::filesystem::path& folder, const QString& document,
+                                 const ClockReading& now) {
+  const QString stem = QString("%1 %2-%3-%4 %5.%6")
+                           .arg(document)
+                           .arg(now.year, 4, 10, QChar('0'))
+                           .arg(now.month, 2, 10, QChar('0'))
+                           .arg(now.day, 2, 10, QChar('0'))
+                           .arg(now.hour, 2, 10, QChar('0'))
+                           .arg(now.minute, 2, 10, QChar('0'));
+  for (int copy = 1;; ++copy) {
+    const QString name = copy == 1 ? stem + ".pdf" : QString("%1 (%2).pdf").arg(stem).arg(copy);
+    std::filesystem::path file = folder / name.toStdString();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return file;
+    if (error) return file;  // the folder cannot be looked into: the print says so by failing
+  }
 }
 
-void ShowPrinterSetup(QWidget* window) {
+std::unique_ptr<PrintDevice> OpenQtPrinter(QWidget* window, const PrintRoute& route) {
+  if (!route.pdfFolder.empty()) return std::make_unique<QtPrintDevice>(QPrinterInfo(), window, route);
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return nullptr;
+  return std::make_unique<QtPrintDevice>(info, window, route);
+}
+
+void ShowPrinterProperties(QWidget* window) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return;
   QPrinter printer(info);
+  if (ChosenLayout()) printer.setPageLayout(*ChosenLayout());
   QPageSetupDialog dialog(&printer, window);
-  dialog.exec();
+  dialog.setWindowTitle("Printer properties: " + info.printerName());
+  if (dialog.exec() == QDialog::Accepted) ChosenLayout() = printer.pageLayout();
+}
+
+QString DefaultPrinterName() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  return info.isNull() ? QString() : info.printerName();
 }
 
 }  // namespace ct::qt

@@ -1,16 +1,22 @@
 #include "ui/qt/QtUi.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QMessageBox>
-#include <QSerialPort>
 
+#include "ui/qt/CounterView.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/ModelDialog.h"
+#include "ui/qt/ProgressBox.h"
 #include "ui/qt/PromptBox.h"
 #include "ui/qt/QtPrinter.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/SerialPort.h"
 #include "ui/qt/SmallDialogs.h"
 
 namespace ct::qt {
@@ -18,19 +24,29 @@ namespace {
 
 QString FileName(const std::filesystem::path& file) { return QString::fromLocal8Bit(file.c_str()); }
 
-// The port names of the shop's settings mapped to this machine's devices;
-// CINETROVE_COM1 and CINETROVE_COM2 name others.
-QString SerialDevice(std::string_view port) {
-  const bool second = port == "COM2";
-  const QByteArray chosen = qgetenv(second ? "CINETROVE_COM2" : "CINETROVE_COM1");
-  if (!chosen.isEmpty()) return QString::fromLocal8Bit(chosen);
-  return second ? "/dev/ttyS1" : "/dev/ttyS0";
+
+// The picture stretched to the size asked for, as a plain 24-bit BMP file
+// written by Qt's own writer: the form every viewer and the member dialogs read.
+std::optional<std::string> BitmapBytes(const QImage& image, int width, int height) {
+  if (image.isNull()) return std::nullopt;
+  const QImage scaled = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "BMP");
+  if (!writer.write(scaled)) return std::nullopt;
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace
 
 std::optional<std::string> QtUi::Prompt(std::string_view question, std::string_view initial) {
   return AskPrompt(question, initial, window_);
+}
+
+std::optional<std::string> QtUi::PromptPath(std::string_view question, std::string_view initial) {
+  return AskPrompt(question, initial, window_, PromptBox::Answer::Name);
 }
 
 Reply QtUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon) {
@@ -89,15 +105,16 @@ void QtUi::Notice(bool shown) {
 
 void QtUi::ShowGraph(const GraphView& graph) { ShowGraphDialog(graph, window_); }
 
-std::unique_ptr<PrintDevice> QtUi::OpenDefaultPrinter() { return OpenQtPrinter(window_); }
+std::unique_ptr<PrintDevice> QtUi::OpenDefaultPrinter() {
+  return OpenQtPrinter(window_, printRoute_ ? printRoute_() : PrintRoute{});
+}
 
-void QtUi::PrinterSetup() { ShowPrinterSetup(window_); }
+void QtUi::PrinterSetup() { ShowPrinterProperties(window_); }
 
 bool QtUi::ClipboardHasPicture() { return !QApplication::clipboard()->image().isNull(); }
 
-bool QtUi::SaveClipboardPicture(const std::filesystem::path& file) {
-  const QImage image = QApplication::clipboard()->image();
-  return !image.isNull() && image.save(FileName(file), "BMP");
+std::optional<std::string> QtUi::ClipboardPicture(int width, int height) {
+  return BitmapBytes(QApplication::clipboard()->image(), width, height);
 }
 
 bool QtUi::CopyPictureToClipboard(const std::filesystem::path& file) {
@@ -107,13 +124,52 @@ bool QtUi::CopyPictureToClipboard(const std::filesystem::path& file) {
   return true;
 }
 
-SerialResult QtUi::SendSerialByte(std::string_view port, std::uint8_t byte) {
-  QSerialPort serial(SerialDevice(port));
-  if (!serial.open(QIODevice::ReadWrite)) return SerialResult::OpenFailed;
-  const char data = static_cast<char>(byte);
-  const bool sent = serial.write(&data, 1) == 1 && serial.waitForBytesWritten(2000);
-  serial.close();
-  return sent ? SerialResult::Sent : SerialResult::WriteFailed;
+void QtUi::WaitCursor(bool shown) {
+  if (shown)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void QtUi::Progress(std::string_view what, long long done, long long total) {
+  if (done >= total) {
+    if (progress_) progress_->deleteLater();
+    return;
+  }
+  if (!progress_) progress_ = new ProgressBox(window_);
+  progress_->Report(ToQt(what), done, total);
+}
+
+std::optional<std::filesystem::path> QtUi::ChoosePictureFile() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString::fromLatin1(format);
+  const QString chosen = QFileDialog::getOpenFileName(window_, "Member picture from a file", QString(),
+                                                      "Pictures (" + patterns.join(' ') + ");;All files (*)");
+  if (chosen.isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+std::optional<std::string> QtUi::PictureFromFile(const std::filesystem::path& file, int width, int height) {
+  QImageReader reader(FileName(file));
+  reader.setAutoTransform(true);  // a photo stands as it was taken
+  return BitmapBytes(reader.read(), width, height);
+}
+
+void QtUi::ShowCounterPreview(std::string_view bitmap) {
+  auto* counter = window_ ? window_->findChild<CounterView*>() : nullptr;
+  if (!counter) return;
+  QImage image;
+  if (!bitmap.empty())
+    image.loadFromData(reinterpret_cast<const uchar*>(bitmap.data()), static_cast<int>(bitmap.size()), "BMP");
+  counter->ShowPreview(image);
+}
+
+// The device the shop's settings name for the port; CINETROVE_COM1 or
+// CINETROVE_COM2 in the environment names another.
+SerialResult QtUi::SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) {
+  const QByteArray chosen = qgetenv(port == "COM2" ? "CINETROVE_COM2" : "CINETROVE_COM1");
+  return qt::SendSerialByte(chosen.isEmpty() ? QString::fromLocal8Bit(device.data(), qsizetype(device.size()))
+                                                : QString::fromLocal8Bit(chosen), byte);
 }
 
 void QtUi::ShowHelp(std::string_view topic) { ShowHelpWindow(ToQt(topic), window_); }

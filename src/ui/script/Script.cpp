@@ -189,6 +189,10 @@ Line ParseLine(std::string_view raw) {
   } else if (keyword == "printer") {
     if (words.size() == 2 && words[1] == "none") {
       line.kind = LineKind::NoPrinter;
+    } else if (words.size() == 3 && words[1] == "cancel") {
+      line.kind = LineKind::PrinterCancel;
+      line.value = Number(words[2], "page");
+      if (line.value <= 0) throw SyntaxError{"the page to cancel on counts from 1"};
     } else {
       ExpectWords(words, 2, 3);
       line.kind = LineKind::Printer;

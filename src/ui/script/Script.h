@@ -13,7 +13,7 @@ namespace ct::script {
 
 enum class LineKind {
   // Settings, applied wherever they stand.
-  Clock, Printer, NoPrinter, Clipboard, NoClipboard, Serial,
+  Clock, Printer, NoPrinter, PrinterCancel, Clipboard, NoClipboard, Serial,
   // Events that drive the program.
   Start, Command, Key, HotKey, DayList, Exit,
   // Answers to what the program asks.
@@ -32,7 +32,7 @@ struct Line {
   LineKind kind = LineKind::Exit;
   std::string text;       // Answer, Start: the text (Latin-1); Clipboard, Serial: the file or device path
   std::string port;       // Serial: the port name
-  int value = 0;          // Command, DayList, Choose, HotKey (0..5)
+  int value = 0;          // Command, DayList, Choose, HotKey (0..5), PrinterCancel (the page)
   int printerLineHeight = 0, printerHeight = 0, printerWidth = 0;
   ClockReading clock{};
   Key key{};

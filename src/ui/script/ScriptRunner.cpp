@@ -70,6 +70,10 @@ class Runner {
         devices_.printerHeight = line.printerHeight;
         devices_.printerWidth = line.printerWidth;
         break;
+      case LineKind::PrinterCancel:
+        devices_.cancelOnPage = line.value;
+        devices_.cancellablePages = 0;
+        break;
       case LineKind::NoClipboard: devices_.clipboard.reset(); break;
       case LineKind::Clipboard: {
         std::ifstream in(scriptDir_ / line.text, std::ios::binary);

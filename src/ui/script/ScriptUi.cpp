@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/BitmapFile.h"
+#include "core/BitmapStretch.h"
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/PromptDialog.h"
@@ -27,7 +28,7 @@ const char* ButtonsText(MessageButtons buttons) {
 
 class ScriptPrinter final : public PrintDevice {
  public:
-  ScriptPrinter(std::ostream& out, const Devices& devices) : out_(out), devices_(devices) {}
+  ScriptPrinter(std::ostream& out, Devices& devices) : out_(out), devices_(devices) {}
   bool BeginDocument(std::string_view name) override {
     out_ << "PRINT BEGIN " << Quote(name) << '\n';
     page_ = 0;
@@ -35,10 +36,14 @@ class ScriptPrinter final : public PrintDevice {
   }
   bool BeginPage() override {
     out_ << "PRINT PAGE " << ++page_ << '\n';
+    if (cancelBox_) ++devices_.cancellablePages;
     return true;
   }
   void DrawText(int x, int y, std::string_view text) override {
     out_ << "PRINT " << x << ' ' << y << ' ' << Quote(text) << '\n';
+  }
+  void DrawTextRight(int right, int y, std::string_view text) override {
+    out_ << "PRINT RIGHT " << right << ' ' << y << ' ' << Quote(text) << '\n';
   }
   bool EndPage() override { return true; }
   void EndDocument() override { out_ << "PRINT END\n"; }
@@ -46,13 +51,26 @@ class ScriptPrinter final : public PrintDevice {
   int LineHeight() const override { return devices_.printerLineHeight; }
   int PrintableHeight() const override { return devices_.printerHeight; }
   int Width() const override { return devices_.printerWidth; }
-  void ShowCancelBox(bool) override {}
-  bool CancelRequested() override { return false; }
+  void ShowCancelBox(bool shown) override {
+    cancelBox_ = shown;
+    cancelled_ = false;
+  }
+  bool CancelRequested() override {
+    if (cancelBox_ && !cancelled_ && devices_.cancelOnPage > 0 &&
+        devices_.cancellablePages >= devices_.cancelOnPage) {
+      out_ << "PRINT CANCEL\n";
+      cancelled_ = true;
+      devices_.cancelOnPage = 0;
+    }
+    return cancelled_;
+  }
 
  private:
   std::ostream& out_;
-  const Devices& devices_;
+  Devices& devices_;
   int page_ = 0;
+  bool cancelBox_ = false;
+  bool cancelled_ = false;
 };
 
 class ScriptCanvas final : public Canvas {
@@ -101,7 +119,8 @@ const Line& ScriptUi::NextAnswer(std::initializer_list<LineKind> accepted, const
   throw ScriptStop{3, "line " + std::to_string(line.number) + " does not answer: " + what};
 }
 
-std::optional<std::string> ScriptUi::Prompt(std::string_view question, std::string_view initial) {
+std::optional<std::string> ScriptUi::AskPrompt(std::string_view question, std::string_view initial, bool capitals,
+                                               int maxChars) {
   out_ << "PROMPT " << Quote(question) << ' ' << Quote(initial) << " -> ";
   const Line& line = NextAnswer({LineKind::Answer, LineKind::Cancel}, "PROMPT " + Quote(question));
   if (line.kind == LineKind::Cancel) {
@@ -109,11 +128,19 @@ std::optional<std::string> ScriptUi::Prompt(std::string_view question, std::stri
     return std::nullopt;
   }
   DialogControl field;
-  field.maxChars = kPromptAnswerChars;
-  field.capitals = true;
+  field.maxChars = maxChars;
+  field.capitals = capitals;
   const std::string answer = DialogModel::Typed(field, line.text);
   out_ << Quote(answer) << '\n';
   return answer;
+}
+
+std::optional<std::string> ScriptUi::Prompt(std::string_view question, std::string_view initial) {
+  return AskPrompt(question, initial, true, kPromptAnswerChars);
+}
+
+std::optional<std::string> ScriptUi::PromptPath(std::string_view question, std::string_view initial) {
+  return AskPrompt(question, initial, false, kPathAnswerChars);
 }
 
 Reply ScriptUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon) {
@@ -290,11 +317,10 @@ void ScriptUi::PrinterSetup() {}
 
 bool ScriptUi::ClipboardHasPicture() { return devices_.clipboard.has_value(); }
 
-bool ScriptUi::SaveClipboardPicture(const std::filesystem::path& file) {
-  if (!devices_.clipboard) return false;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(devices_.clipboard->data(), static_cast<std::streamsize>(devices_.clipboard->size()));
-  return static_cast<bool>(out.flush());
+// Without a drawing library the runner stretches plain bitmaps only.
+std::optional<std::string> ScriptUi::ClipboardPicture(int width, int height) {
+  if (!devices_.clipboard) return std::nullopt;
+  return StretchBitmapFile(*devices_.clipboard, width, height);
 }
 
 bool ScriptUi::CopyPictureToClipboard(const std::filesystem::path& file) {
@@ -304,7 +330,34 @@ bool ScriptUi::CopyPictureToClipboard(const std::filesystem::path& file) {
   return true;
 }
 
-SerialResult ScriptUi::SendSerialByte(std::string_view port, std::uint8_t byte) {
+std::optional<std::filesystem::path> ScriptUi::ChoosePictureFile() {
+  out_ << "FILE \"Member picture from a file\" -> ";
+  const Line& line = NextAnswer({LineKind::Answer, LineKind::Cancel}, "FILE \"Member picture from a file\"");
+  if (line.kind == LineKind::Cancel) {
+    out_ << "CANCEL\n";
+    return std::nullopt;
+  }
+  out_ << Quote(line.text) << '\n';
+  return std::filesystem::path(line.text);
+}
+
+std::optional<std::string> ScriptUi::PictureFromFile(const std::filesystem::path& file, int width, int height) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  return StretchBitmapFile(bytes, width, height);
+}
+
+void ScriptUi::ShowCounterPreview(std::string_view bitmap) {
+  if (bitmap.empty()) {
+    out_ << "PICTURE logo\n";
+    return;
+  }
+  const BitmapProbe probe = ProbeBitmapBytes(bitmap);
+  out_ << "PICTURE preview " << probe.width << 'x' << probe.height << '\n';
+}
+
+SerialResult ScriptUi::SendSerialByte(std::string_view port, std::string_view, std::uint8_t byte) {
   const auto mapped = devices_.serialPorts.find(std::string(port));
   if (mapped == devices_.serialPorts.end()) {
     out_ << "SERIAL " << Quote(port) << " FAIL\n";

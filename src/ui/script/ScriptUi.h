@@ -26,6 +26,10 @@ struct ScriptStop {
 struct Devices {
   bool hasPrinter = true;
   int printerLineHeight = 10, printerHeight = 660, printerWidth = 800;
+  // `printer cancel N`: Cancel is pressed in the cancel box while the Nth page
+  // of cancellable jobs after that line prints (0: never).
+  int cancelOnPage = 0;
+  int cancellablePages = 0;  // pages begun under a cancel box since the line
   std::optional<std::string> clipboard;  // the bytes of the picture on the clipboard
   std::map<std::string, std::string> serialPorts;  // "COM1" -> device path
 };
@@ -37,6 +41,7 @@ class ScriptUi final : public Ui, public PaneObserver {
            std::function<void(const Line&)> applySetting);
 
   std::optional<std::string> Prompt(std::string_view question, std::string_view initial) override;
+  std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) override;
   Reply Message(std::string_view text, std::string_view caption, MessageButtons buttons,
                 MessageIcon icon) override;
   int RunDialog(DialogModel& dialog) override;
@@ -47,9 +52,12 @@ class ScriptUi final : public Ui, public PaneObserver {
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
   void PrinterSetup() override;
   bool ClipboardHasPicture() override;
-  bool SaveClipboardPicture(const std::filesystem::path& file) override;
+  std::optional<std::string> ClipboardPicture(int width, int height) override;
   bool CopyPictureToClipboard(const std::filesystem::path& file) override;
-  SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) override;
+  std::optional<std::filesystem::path> ChoosePictureFile() override;
+  std::optional<std::string> PictureFromFile(const std::filesystem::path& file, int width, int height) override;
+  void ShowCounterPreview(std::string_view bitmap) override;
+  SerialResult SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) override;
   void ShowHelp(std::string_view topic) override;
 
   void LineAppended(std::string_view line) override;
@@ -62,6 +70,8 @@ class ScriptUi final : public Ui, public PaneObserver {
   // The next answer line, which must be one of `accepted`; `what` names the question.
   const Line& NextAnswer(std::initializer_list<LineKind> accepted, const std::string& what);
   void PrintDialog(const DialogModel& dialog);
+  std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial, bool capitals,
+                                       int maxChars);
   std::string ApplyActions(DialogModel& dialog, const Line& line);
 
   const std::vector<Line>& lines_;

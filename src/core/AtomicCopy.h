@@ -1,0 +1,16 @@
+#pragma once
+// Copying a file so that the copy it replaces survives a crash or a full disk:
+// the bytes go to a file beside the target, reach the disk, and only then take
+// the target's name. An interrupted copy never destroys the previous one.
+
+#include <filesystem>
+
+namespace ct {
+
+enum class CopyResult { Done, SourceNotOpened, TargetFailed };
+
+// Copies `from` over `to` byte for byte. On failure `to` is as it was and no
+// temporary file is left behind.
+CopyResult CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace ct

@@ -1,0 +1,13 @@
+#pragma once
+// A day of the reservation book in the list window (list kind 1002).
+
+namespace ct {
+
+struct Shop;
+class Ui;
+
+// The day `dayOffset` days after today (0 = today), already read into the
+// shop's reservation buffer.
+void ShowReservationList(Shop& shop, Ui& ui, int dayOffset);
+
+}  // namespace ct

@@ -1,0 +1,33 @@
+#include "members/CreditAmendment.h"
+
+#include <optional>
+#include <string>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "data/OperationsLog.h"
+#include "data/RecordLookup.h"
+#include "platform/PromptDialog.h"
+#include "platform/Ui.h"
+#include "shop/Shop.h"
+
+namespace ct {
+
+void AmendCredit(Shop& shop, Ui& ui) {
+  if (AskForRecord(shop, ui, shop.members, "Enter the member number:", false, "") <= 0) return;
+  MemberRecord& member = shop.members.current;
+  const std::string surname(TextOf(member.surname));
+  const std::optional<std::string> answer =
+      PromptDialog(ui, Format("%d %s, owed:", member.number, surname.c_str()), Format("%.2f", member.owed));
+  if (!answer) return;
+
+  const float before = member.owed;
+  member.owed = ParseAmount(*answer);
+  // A failed write leaves the file as it was; the log still tells what was typed.
+  WriteMember(shop, ui);
+  const std::string entry = Format("\r\nCredit adjustment: %d %s\r\n", member.number, surname.c_str()) +
+                            Format("Before: %.2f, After: %.2f\r\n", before, member.owed) + "\r\n";
+  AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
+}
+
+}  // namespace ct

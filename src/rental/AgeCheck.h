@@ -1,0 +1,29 @@
+#pragma once
+// The age check at rental: a film certified 12, 15 or 18 for a member whose
+// date of birth makes him younger than that. Off until the shop switches it on
+// (Options, "Age check at rental"); kept in the settings file.
+
+#include <optional>
+#include <string_view>
+
+namespace ct {
+
+struct Shop;
+class Ui;
+struct FilmRecord;
+
+inline constexpr std::string_view kAgeCheckSetting = "ageCheck";
+
+// 12, 15 or 18 for a certificate naming that age ("12", "12A", "15", "R18");
+// nothing for any other.
+std::optional<int> CertificateAge(std::string_view certificate);
+
+// True when the current member may take the film: the check is off, the
+// certificate names no age, the date of birth is no date, the member is old
+// enough, or the clerk answers Yes to "Member is under %d. Rent anyway?".
+bool PassesAgeCheck(Shop& shop, Ui& ui, const FilmRecord& film);
+
+// Options, "Age check at rental": on and off.
+void ToggleAgeCheck(Shop& shop, Ui& ui);
+
+}  // namespace ct

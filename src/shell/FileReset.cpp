@@ -1,0 +1,71 @@
+#include "shell/FileReset.h"
+
+#include <string_view>
+
+#include "core/AtomicFile.h"
+#include "data/ConfigFile.h"
+#include "data/RecordFileCleaning.h"
+#include "platform/Ui.h"
+#include "records/ConfigReset.h"
+#include "records/ShopFiles.h"
+#include "reservations/ReservationFile.h"
+#include "shell/StartUpCheck.h"
+#include "shop/ClockTexts.h"
+#include "shop/Shop.h"
+
+namespace ct {
+namespace {
+
+constexpr std::string_view kWarningCaption = "!!!! IMPORTANT - FOR EMERGENCY USE ONLY !!!!";
+
+bool Confirmed(Ui& ui, std::string_view text) {
+  return ui.Message(text, kWarningCaption, MessageButtons::OkCancel, MessageIcon::Warning) == Reply::Ok;
+}
+
+// One deleted line: the start-up check refuses an empty stock file.
+bool CreateStockFile(Shop& shop, Ui& ui) {
+  StockRecord deleted{};
+  deleted.number = -1;
+  const std::string_view bytes(reinterpret_cast<const char*>(&deleted), sizeof deleted);
+  if (ReplaceFileAtomically(shop.File(kStockFile), bytes)) return true;
+  ui.Message("Data file: mans.dat, not present.", "Fatal error", MessageButtons::Ok);
+  return false;
+}
+
+template <class Record>
+void Release(RecordFile<Record>& file) {
+  file.index = RecordIndex{};
+  file.keys = SortKeys{};
+  file.currentSlot = -1;
+}
+
+}  // namespace
+
+void FileReset(Shop& shop, Ui& ui) {
+  if (!Confirmed(ui, "ALL TRANSACTION DATA WILL BE LOST") || !Confirmed(ui, "ARE YOU SURE?")) return;
+
+  TimeStamp(shop);
+  ApplyFileResetValues(shop.config, shop.lastReading);
+  if (!SaveConfigBlock(shop, ui, ConfigSaver::FileReset)) return;
+  if (!CreateReservationFile(shop, ui)) return;
+  // The stock lines in memory follow the new file at once, as a start-up would.
+  if (!CreateStockFile(shop, ui) || !LoadStockFile(shop, ui)) return;
+
+  // Without an index the program cannot go on safely; the next start builds
+  // the indexes again from whatever the files then hold.
+  Release(shop.films);
+  Release(shop.members);
+  if (!CleanFilmFile(shop, ui) || !LoadFilmFile(shop, ui)) {
+    shop.endRequested = true;
+    return;
+  }
+  if (!CleanMemberFile(shop, ui) || !LoadMemberFile(shop, ui)) {
+    shop.endRequested = true;
+    return;
+  }
+  // The status figures count what is on hire: nothing now.
+  ActivityCounts(shop, ui);
+  ui.Message("Complete.", "File rebuild", MessageButtons::Ok);
+}
+
+}  // namespace ct

@@ -1,0 +1,17 @@
+#include "shop/PrintRouteSetting.h"
+
+#include "core/Latin1.h"
+#include "shop/Shop.h"
+
+namespace ct {
+
+std::string PdfFolderText(const Shop& shop) { return shop.settings.Get(kPdfFolderKey); }
+
+std::filesystem::path PdfFolder(const Shop& shop) {
+  const std::string text = PdfFolderText(shop);
+  if (text.empty()) return {};
+  const std::filesystem::path folder(Utf8FromLatin1(text));
+  return folder.is_absolute() ? folder : shop.dataDir / folder;
+}
+
+}  // namespace ct

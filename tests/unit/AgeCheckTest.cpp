@@ -1,0 +1,60 @@
+// The age check's pieces: the age a certificate names, dates of birth as typed,
+// and whole years on the day of hire.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/BirthDate.h"
+#include "rental/AgeCheck.h"
+
+namespace ct {
+namespace {
+
+TEST(AgeCheck, CertificatesThatNameAnAge) {
+  const struct {
+    const char* certificate;
+    std::optional<int> age;
+  } cases[] = {{"12", 12}, {"12A", 12}, {"15", 15}, {"18", 18}, {"R18", 18}, {"PG", std::nullopt},
+               {"U", std::nullopt}, {"", std::nullopt}, {"13", std::nullopt}, {"1", std::nullopt},
+               {"180", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(CertificateAge(c.certificate), c.age) << c.certificate;
+}
+
+TEST(AgeCheck, DatesOfBirthAsTyped) {
+  const struct {
+    const char* text;
+    bool isDate;
+    int day, month, year;
+  } cases[] = {
+      {"12/05/1960", true, 12, 5, 1960}, {"7/3/1983", true, 7, 3, 1983}, {"07-03-1983", true, 7, 3, 1983},
+      {"07.03.83", true, 7, 3, 1983},    {"07/03/98", true, 7, 3, 1998}, {"07/03/99", true, 7, 3, 1899},
+      {" 1/1/2000 ", true, 1, 1, 2000},  {"29/02/1984", true, 29, 2, 1984},
+      {"29/02/1900", false},             {"31/04/1990", false},          {"0/1/1990", false},
+      {"1/13/1990", false},              {"N/A", false},                 {"", false},
+      {"12/05", false},                  {"12/05/196", false},           {"12//1960", false},
+      {"12/05/1960x", false},            {"123/05/1960", false},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CalendarDate> date = ParseBirthDate(c.text, 1998);
+    ASSERT_EQ(date.has_value(), c.isDate) << c.text;
+    if (!date) continue;
+    EXPECT_EQ(date->day, c.day) << c.text;
+    EXPECT_EQ(date->month, c.month) << c.text;
+    EXPECT_EQ(date->year, c.year) << c.text;
+  }
+}
+
+TEST(AgeCheck, WholeYearsOnTheDay) {
+  EXPECT_EQ(AgeOn({8, 3, 1983}, {7, 3, 1998}), 14);  // a day short
+  EXPECT_EQ(AgeOn({7, 3, 1983}, {7, 3, 1998}), 15);  // the birthday itself
+  EXPECT_EQ(AgeOn({31, 12, 1980}, {1, 1, 1998}), 17);
+  // Born on February 29: a year older on March 1 of other years.
+  EXPECT_EQ(AgeOn({29, 2, 1980}, {28, 2, 1998}), 17);
+  EXPECT_EQ(AgeOn({29, 2, 1980}, {1, 3, 1998}), 18);
+  EXPECT_EQ(AgeOn({29, 2, 1980}, {29, 2, 1996}), 16);
+}
+
+}  // namespace
+}  // namespace ct
