@@ -1,6 +1,7 @@
 #include "data/Backup.h"
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
+#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "records/ShopFiles.h"
 #include "shop/ClockTexts.h"
@@ -58,7 +60,10 @@ void Backup(Shop& shop, Ui& ui) {
   AppendLogEntry(shop, ui,
                  Format("\r\n%d:%d %d/%d/%d File backup\r\n", at.hour, at.minute, at.day, at.month, at.year),
                  LogFailureMessage::Problem);
-  for (const char* name : kBackupSet) {
+  ProgressReport progress(ui, "Backup", static_cast<long long>(std::size(kBackupSet)));
+  for (std::size_t copied = 0; copied < std::size(kBackupSet); ++copied) {
+    const char* name = kBackupSet[copied];
+    progress.Step(Format("Backup: copying %s", name), static_cast<long long>(copied));
     if (CopyFileAtomically(shop.File(name), target / name) != CopyResult::Done) {
       ui.WaitCursor(false);
       ui.Message("Unable to open file", "Problem", MessageButtons::Ok);
