@@ -15,6 +15,13 @@ void Fatal(Ui& ui, const char* text) { ui.Message(text, "Fatal error", MessageBu
 
 }  // namespace
 
+void CountWeekTakings(const ConfigBlock& config, ActivityFigures& figures) {
+  for (int i = 0; i < 7; ++i) {
+    figures.currentWeekTakings += config.dailyTakings[i];
+    figures.lastWeekTakings += config.dailyTakings[i + 7];
+  }
+}
+
 bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   bool complete = true;
@@ -42,10 +49,7 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
     while (complete && members.read(reinterpret_cast<char*>(&member), sizeof member))
       if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
   }
-  for (int i = 0; i < 7; ++i) {
-    figures.currentWeekTakings += shop.config.dailyTakings[i];
-    figures.lastWeekTakings += shop.config.dailyTakings[i + 7];
-  }
+  CountWeekTakings(shop.config, figures);
   shop.activity = figures;
   return complete;
 }

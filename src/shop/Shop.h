@@ -48,6 +48,7 @@ struct Shop {
   RecordFile<FilmRecord> films;      // film.dat
   RecordFile<StockRecord> stock;     // mans.dat
   ActivityFigures activity;          // as last counted
+  LoadedActivity loadedActivity;     // from the start-up's pass, for its summary
   RentalState rental;                // the rental transaction in progress, or the last one
   DirectoryLock lock;                // held on the data directory for the whole run
   Settings settings;                 // cinetrove.ini, read at start-up

@@ -186,11 +186,14 @@ TYPED_TEST(RecordStoreTest, NameSearchFailuresShowTheirMessages) {
   EXPECT_EQ(dialogs.slots, std::vector<std::int32_t>{0});
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNextScanReadFailed), "Problem"}}));
 
+  // A search holds its file from the first scan to its end: a file removed
+  // while the find dialog is open is read on to the last match.
   test::WriteFileBytes(this->path, bytes);
   dialogs.slots.clear();
   dialogs.beforeNext = [&] { std::filesystem::remove(this->path); };
   EXPECT_EQ(Kind::Find(shop, ui, 0, false, "??"), 0);
-  EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Fatal error"}}));
+  EXPECT_EQ(dialogs.slots.size(), bytes.size() / sizeof(Record));
+  EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{"No match found", "Finished"}}));
 
   EXPECT_EQ(Kind::Find(shop, ui, 0, false, "SM"), 0);
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Fatal error"}}));
