@@ -1,9 +1,10 @@
 #include "data/ActivityCounts.h"
 
-#include <fstream>
+#include <cstdint>
 
 #include "core/FixedText.h"
 #include "platform/Ui.h"
+#include "records/RecordIo.h"
 #include "records/ShopFiles.h"
 #include "shop/DueDates.h"
 #include "shop/Shop.h"
@@ -26,13 +27,13 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   bool complete = true;
   {
-    std::ifstream films(shop.File(kFilmFile), std::ios::binary);
-    if (!films) {
+    RecordReader films(shop.File(kFilmFile));
+    if (!films.IsOpen()) {
       Fatal(ui, "Data file: film.dat, not present.");
       complete = false;
     }
     FilmRecord& film = shop.films.current;
-    while (complete && films.read(reinterpret_cast<char*>(&film), sizeof film)) {
+    for (std::int32_t slot = 0; complete && ReadRecordAt(films, slot, film); ++slot) {
       if (film.number > 0 && film.onHireTo != 0) {
         ++figures.filmsOnLoan;
         if (OverdueDays(shop, TextOf(film.returnDate)) > 0) ++figures.overdueCount;
@@ -40,13 +41,13 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
     }
   }
   if (complete) {
-    std::ifstream members(shop.File(kMemberFile), std::ios::binary);
-    if (!members) {
+    RecordReader members(shop.File(kMemberFile));
+    if (!members.IsOpen()) {
       Fatal(ui, "Data file: member.dat, not present.");
       complete = false;
     }
     MemberRecord& member = shop.members.current;
-    while (complete && members.read(reinterpret_cast<char*>(&member), sizeof member))
+    for (std::int32_t slot = 0; complete && ReadRecordAt(members, slot, member); ++slot)
       if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
   }
   CountWeekTakings(shop.config, figures);

@@ -4,12 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <system_error>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "core/MonthLengths.h"
 #include "data/ConfigFile.h"
 #include "records/DayChange.h"
@@ -53,11 +54,13 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
 
   const std::optional<int> daysElapsed = DayRollOver(shop.config, now, [&] { return AskUsageGap(shop, ui); });
   if (!daysElapsed) return false;
+  // The book moves on together with the day it moved to, or a crash before
+  // the exit save would move it on again at the next start and drop a day's
+  // reservations.
+  ChangeUnit unit(shop, ui);
   if (!RotateReservationDays(shop, ui, *daysElapsed)) return false;
-  // The book has moved on: save the day with it, or a crash before the exit
-  // save would move it on again at the next start and drop a day's reservations.
   SaveConfigBlock(shop, ui);
-  return true;
+  return unit.Commit();
 }
 
 bool StartUpActivityCounts(Shop& shop, Ui& ui) {
