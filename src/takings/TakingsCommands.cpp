@@ -2,6 +2,7 @@
 
 #include "shop/CommandNumbers.h"
 #include "takings/RentalCounts.h"
+#include "takings/TakingsExport.h"
 #include "takings/TakingsList.h"
 #include "takings/Till.h"
 
@@ -15,6 +16,7 @@ constexpr CommandRow kCommands[] = {
     {command::kRentalsByBand, RentalsByBand},
     {command::kTillParameters, SetTillParameters},
     {command::kPurgeTakings, PurgeTakings},
+    {command::kExportTakings, ExportTakings},
 };
 
 }  // namespace
