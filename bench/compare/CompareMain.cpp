@@ -262,8 +262,10 @@ std::string SqlStartUp(const fs::path& dbFile, const OverdueClock& clock, std::s
 std::string OursStartUp(const fs::path& dir, const Clock& clock, Ui& ui, std::string* activity) {
   Shop fresh(dir, clock);
   if (!StartShop(fresh, ui)) return "failed";
-  StartUpActivityCounts(fresh, ui);
-  if (activity) *activity = ActivityText(fresh.activity);
+  if (activity) {
+    StartUpActivityCounts(fresh, ui);
+    *activity = ActivityText(fresh.activity);
+  }
   const RecordIndex* indexes[] = {&fresh.films.index, &fresh.members.index, &fresh.stock.index};
   long long slots = 0, deleted = 0;
   for (const RecordIndex* index : indexes) {
@@ -295,15 +297,13 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
   SqliteShop sql(dir / "shop.db", &overdueClock);
   const Candidates c = FindCandidates(shop, ui);
 
-  // Start-up: the check and the summary's activity count on a fresh shop
-  // state, against a plain read of the same files and against SQLite opening
-  // the database, counting and reading the configuration.
+  // Start-up: the check on a fresh shop state, against a plain read of the
+  // same files and against SQLite opening the database, counting and reading
+  // the configuration. The activity count that follows it has a row of its
+  // own; the found column shows both.
   const Samples raw = Measure(slow, [&](int) { ReadFilesRaw(dir); });
   const Samples oursStart = Measure(slow, [&](int) { OursStartUp(dir, clock, ui, nullptr); });
-  const Samples sqlStart = Measure(slow, [&](int) {
-    std::string activity;
-    SqlStartUp(dir / "shop.db", overdueClock, &activity);
-  });
+  const Samples sqlStart = Measure(slow, [&](int) { SqlStartUp(dir / "shop.db", overdueClock, nullptr); });
   std::string oursActivity, sqlActivity;
   const Found oursSlots = OursStartUp(dir, clock, ui, &oursActivity);
   const Found sqlSlots = SqlStartUp(dir / "shop.db", overdueClock, &sqlActivity);
@@ -509,6 +509,12 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(work);
   const std::filesystem::path dir = FreshShop(work, size, *demo);
   if (mode == "--startup") return StartUpOnly(dir);
+  if (mode == "--startup-loop") {
+    ct::FixedClock clock(kToday);
+    CounterUi ui;
+    for (int i = 0; i < 3000; ++i) OursStartUp(dir, clock, ui, nullptr);
+    return 0;
+  }
   if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0}, "");
   std::printf("cores: %u, SQLite %s, size %s (%d members, %d films)\n", std::thread::hardware_concurrency(),
               sqlite3_libversion(), size.c_str(), demo->members, demo->films);
