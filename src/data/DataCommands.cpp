@@ -16,6 +16,7 @@ constexpr CommandRow kCommands[] = {
     {command::kPrintTodaysLog, PrintTodaysLog},
     {command::kPrintOldLog, PrintOldLog},
     {command::kPurgeLogs, PurgeLogFiles},
+    {command::kAutomaticBackup, ToggleAutomaticBackup},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "records/RecordIndex.h"
+#include "data/ChangeUnit.h"
+#include "data/ConfigFile.h"
 #include "data/RecordStore.h"
 #include "members/DuplicateChecks.h"
 #include "shop/CommandNumbers.h"
@@ -57,10 +59,14 @@ bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
   ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByName);
   ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByAddress);
   if (ui.Message("Store record?", "New member", MessageButtons::OkCancel) != Reply::Ok) return false;
+  // The record and the fee taken for it are saved together.
+  ChangeUnit unit(shop, ui);
   if (!StoreNewRecord(shop, ui, shop.members)) return false;
-  ReportNewMember(shop);
   shop.config.takingsToday += fee;
   shop.config.newMembersToday += 1;
+  SaveConfigBlock(shop, ui);
+  if (!unit.Commit()) return false;
+  ReportNewMember(shop);
   // Only a form left with "Next" asks for another member; the amend form has none.
   return form.choice == MemberFormChoice::Next;
 }

@@ -4,12 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <system_error>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "core/MonthLengths.h"
 #include "data/ConfigFile.h"
 #include "records/DayChange.h"
@@ -55,11 +56,13 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
 
   const std::optional<int> daysElapsed = DayRollOver(shop.config, now, [&] { return AskUsageGap(shop, ui); });
   if (!daysElapsed) return false;
+  // The book moves on together with the day it moved to, or a crash before
+  // the exit save would move it on again at the next start and drop a day's
+  // reservations.
+  ChangeUnit unit(shop, ui);
   if (!RotateReservationDays(shop, ui, *daysElapsed)) return false;
-  // The book has moved on: save the day with it, or a crash before the exit
-  // save would move it on again at the next start and drop a day's reservations.
   SaveConfigBlock(shop, ui);
-  return true;
+  return unit.Commit();
 }
 
 namespace {
@@ -96,13 +99,13 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   bool complete = true;
   {
-    std::ifstream films(shop.File(kFilmFile), std::ios::binary);
-    if (!films) {
+    RecordReader films(shop.File(kFilmFile));
+    if (!films.IsOpen()) {
       Fatal(ui, "Data file: film.dat, not present.");
       complete = false;
     }
     FilmRecord& film = shop.films.current;
-    while (complete && films.read(reinterpret_cast<char*>(&film), sizeof film)) {
+    for (std::int32_t slot = 0; complete && ReadRecordAt(films, slot, film); ++slot) {
       if (film.number > 0 && film.onHireTo != 0) {
         ++figures.filmsOnLoan;
         if (OverdueDays(shop, TextOf(film.returnDate)) > 0) ++figures.overdueCount;
@@ -110,13 +113,13 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
     }
   }
   if (complete) {
-    std::ifstream members(shop.File(kMemberFile), std::ios::binary);
-    if (!members) {
+    RecordReader members(shop.File(kMemberFile));
+    if (!members.IsOpen()) {
       Fatal(ui, "Data file: member.dat, not present.");
       complete = false;
     }
     MemberRecord& member = shop.members.current;
-    while (complete && members.read(reinterpret_cast<char*>(&member), sizeof member))
+    for (std::int32_t slot = 0; complete && ReadRecordAt(members, slot, member); ++slot)
       if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
   }
   CountWeekTakings(shop, figures);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"
+#include "support/Faults.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -56,10 +59,6 @@ class RecordStoreTest : public ::testing::Test {
     return shown;
   }
 
-  void ReplaceFileByFullDevice() {
-    std::filesystem::remove(path);
-    std::filesystem::create_symlink("/dev/full", path);
-  }
 
   std::string RecordBytes(const Record& record) const {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
@@ -157,9 +156,14 @@ TYPED_TEST(RecordStoreTest, WriteFailuresShowTheirMessagesAndWriteNothing) {
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Problem"}}));
   EXPECT_FALSE(std::filesystem::exists(this->path)) << "the file is not created";
 
-  this->ReplaceFileByFullDevice();
-  EXPECT_FALSE(Kind::Write(this->t.shop, this->t.ui));
+  // A full disk: the journal cannot be written, so the record is not either.
+  test::WriteFileBytes(this->path, before);
+  {
+    test::DiskFault full;
+    EXPECT_FALSE(Kind::Write(this->t.shop, this->t.ui));
+  }
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kWriteFailed), "Problem"}}));
+  EXPECT_EQ(test::ReadFileBytes(this->path), before);
 }
 
 TYPED_TEST(RecordStoreTest, NameSearchFailuresShowTheirMessages) {
@@ -266,8 +270,9 @@ TYPED_TEST(RecordStoreTest, AFailedStoreLeavesIndexKeysAndCountersAsTheyWere) {
     SCOPED_TRACE(c.name);
     this->SetUp();
     if (c.withDeletedSlot) this->Delete(3);
+    std::optional<test::DiskFault> full;
     if (c.fullDevice)
-      this->ReplaceFileByFullDevice();
+      full.emplace();
     else
       std::filesystem::remove(this->path);
     const RecordIndex before = this->file.index;
@@ -329,8 +334,11 @@ TEST(StockLineStore, NewLinesUseTheSameIndexWithoutKeys) {
   std::filesystem::remove(path);
   stock.current = test::MakeStockLine(5, "CASES");
   EXPECT_FALSE(StoreNewRecord(t.shop, t.ui, stock));
-  std::filesystem::create_symlink("/dev/full", path);
-  EXPECT_FALSE(StoreNewRecord(t.shop, t.ui, stock));
+  test::WriteFileBytes(path, bytes);
+  {
+    test::DiskFault full;
+    EXPECT_FALSE(StoreNewRecord(t.shop, t.ui, stock));
+  }
   ASSERT_EQ(t.ui.messages.size(), 2u);
   EXPECT_EQ(t.ui.messages[0].text, "Data file: mans.dat, not present.");
   EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");
