@@ -3,11 +3,9 @@
 // needs, all taken from one sequential read of the file.
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
 #include "records/RecordIndex.h"
@@ -49,36 +48,20 @@ unsigned char* Chunk() {
   return chunk.get();
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Hands the records to take(firstSlot, bytes, n) in runs of whole records, in
 // file order, until the file ends or a read fails; a record that straddles two
 // chunks is put together first and handed on alone. Gives the records handed.
 template <class Record, class Take>
-std::int32_t ForEachRecordRun(int fd, std::int32_t count, Take&& take) {
+std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, Take&& take) {
   unsigned char* const chunk = Chunk();
   unsigned char straddling[sizeof(Record)];
   std::size_t carried = 0;
   std::int32_t slot = 0;
-  off_t offset = 0;
+  std::int64_t offset = 0;
   while (slot < count) {
-    const ssize_t got = ::pread(fd, chunk, kChunkBytes, offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    offset += got;
-    const auto size = static_cast<std::size_t>(got);
+    std::size_t size = 0;
+    if (!ReadAt(file, offset, chunk, kChunkBytes, size) || size == 0) break;
+    offset += static_cast<std::int64_t>(size);
     std::size_t at = 0;
     if (carried > 0) {
       const std::size_t part = std::min(sizeof(Record) - carried, size);
@@ -158,11 +141,12 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     ui.Message(Format("Data file: %s, %s", name.c_str(), what), "Fatal error", MessageButtons::Ok);
     return false;
   };
-  const Descriptor in(shop.File(name));
-  struct stat status {};
-  if (in.Get() < 0) return fatal("not present.");
-  if (::fstat(in.Get(), &status) != 0 || status.st_size <= 0) return fatal("no data.");
-  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const OpenedFile opened = OpenFile(shop.File(name), OpenMode::Read);
+  const FileDescriptor& in = opened.file;
+  std::int64_t fileSize = 0;
+  if (!in.IsOpen()) return fatal("not present.");
+  if (!SizeOf(in, fileSize) || fileSize <= 0) return fatal("no data.");
+  const auto size = static_cast<std::uint64_t>(fileSize);
   if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) return fatal("corrupt.");
   const auto count = static_cast<std::int32_t>(size / sizeof(Record));
   ::posix_fadvise(in.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -188,7 +172,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     bool liveInOrder = true, deletedInOrder = true;
     std::int32_t lastLive = 0;
     const std::int32_t read = ForEachRecordRun<Record>(
-        in.Get(), count, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+        in, count, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
           std::size_t liveNow = liveCount;
           std::int32_t lastNow = lastLive;
           bool inOrder = liveInOrder;
@@ -226,8 +210,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     // The first activity count leaves the last record current.
     unsigned char last[sizeof(Record)];
     const bool lastRead =
-        read == count && ::pread(in.Get(), last, sizeof last, static_cast<off_t>(size - sizeof last)) ==
-                             static_cast<ssize_t>(sizeof last);
+        read == count && ReadExactlyAt(in, static_cast<std::int64_t>(size - sizeof last), last, sizeof last).Ok();
     activity.Done(shop, lastRead ? last : nullptr);
     file.index = std::move(index);
     file.keys = std::move(keys);
