@@ -22,9 +22,9 @@ namespace ct {
 
 namespace {
 
-std::optional<std::string_view> FormProblem(const MemberRecord& member) {
-  if (member.number <= 0) return "Number outside range.";
-  return MemberDetailsProblem(member, NameCheck::NewMember);
+std::optional<MemberFault> FormProblem(const MemberRecord& member) {
+  if (member.number <= 0) return MemberFault{"Number outside range.", MemberDetail::Number};
+  return MemberDetailsFault(member, NameCheck::NewMember);
 }
 
 void ReportNewMember(Shop& shop) {
@@ -42,8 +42,8 @@ bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
   MemberRecord& member = shop.members.current;
   // A refused form comes back in its amend form, holding what was typed.
   while (const auto problem = FormProblem(member)) {
-    ui.Message(*problem, "Problem");
-    form = RunMemberForm(shop, ui, MemberFormMode::Amend);
+    ui.Message(problem->text, "Problem");
+    form = RunMemberForm(shop, ui, MemberFormMode::Amend, problem->detail);
     if (form.choice == MemberFormChoice::Cancel) return false;
   }
   PrepareNewMember(member);
