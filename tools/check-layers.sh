@@ -4,7 +4,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 order=(core records platform print shop data members films rental returns stock reservations
-       takings lists shell ui/script ui/qt demo)
+       lists takings shell ui/script ui/qt demo)
 rank() {
   local i
   for i in "${!order[@]}"; do

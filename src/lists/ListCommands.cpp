@@ -1,5 +1,6 @@
 #include "lists/ListCommands.h"
 
+#include "lists/MemberListPrint.h"
 #include "lists/MemberLists.h"
 #include "lists/TransactionData.h"
 #include "shop/CommandNumbers.h"
@@ -12,6 +13,11 @@ void MemberList(Shop& shop, Ui& ui) {
   ShowMemberList(shop, ui, kind);
 }
 
+template <int command>
+void PrintedMemberList(Shop& shop, Ui& ui) {
+  PrintMemberList(shop, ui, command);
+}
+
 constexpr CommandRow kCommands[] = {
     {command::kMembersFromNumber, MemberList<list_kind::kMembersFromNumber>},
     {command::kMembersAlphabetically, MemberList<list_kind::kMembersAlphabetically>},
@@ -21,6 +27,13 @@ constexpr CommandRow kCommands[] = {
     {command::kTransactionData, TransactionData},
     {command::kRecentRentals, MemberList<list_kind::kRecentRentals>},
     {command::kMembersOverdue, MemberList<list_kind::kMembersOverdue>},
+    {command::kPrintMembersFromNumber, PrintedMemberList<command::kPrintMembersFromNumber>},
+    {command::kPrintMembersAlphabetically, PrintedMemberList<command::kPrintMembersAlphabetically>},
+    {command::kPrintMembersActive, PrintedMemberList<command::kPrintMembersActive>},
+    {command::kPrintMembersOwing, PrintedMemberList<command::kPrintMembersOwing>},
+    {command::kPrintMembersNotCategory1, PrintedMemberList<command::kPrintMembersNotCategory1>},
+    {command::kPrintMembersNotRentedSince, PrintedMemberList<command::kPrintMembersNotRentedSince>},
+    {command::kPrintOverdueMembers, PrintedMemberList<command::kPrintOverdueMembers>},
 };
 
 }  // namespace

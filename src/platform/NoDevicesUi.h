@@ -19,7 +19,7 @@ class NoDevicesUi : public Ui {
   std::optional<std::filesystem::path> ChoosePictureFile() override { return std::nullopt; }
   std::optional<std::string> PictureFromFile(const std::filesystem::path&, int, int) override { return std::nullopt; }
   void ShowCounterPreview(std::string_view) override {}
-  SerialResult SendSerialByte(std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
+  SerialResult SendSerialByte(std::string_view, std::string_view, std::uint8_t) override { return SerialResult::OpenFailed; }
   void ShowHelp(std::string_view) override {}
 };
 

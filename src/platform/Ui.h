@@ -119,7 +119,9 @@ class Ui {
   // one puts the logo back.
   virtual void ShowCounterPreview(std::string_view bitmap) = 0;
 
-  virtual SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) = 0;
+  // One byte to the till drawer on `port` ("COM1" or "COM2"), which the shop's
+  // settings place at `device`.
+  virtual SerialResult SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) = 0;
 
   virtual void ShowHelp(std::string_view topic) = 0;
 };

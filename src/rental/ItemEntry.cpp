@@ -64,7 +64,9 @@ void AddItem(Shop& shop, DialogModel& dialog, const FilmRecord& film) {
   member.onHireFilms[place] = film.number;
   const int n = 1 + state.EnteredCount();
   ReadHireDays(dialog, state);
+  const float totalBefore = member.transactionTotal;
   ItemCharge(shop, film, n, state.hireDays, state.dayReturn);
+  state.itemCharges[place] = member.transactionTotal - totalBefore;
   const std::string hired = TimeStamp(shop);
   SetText(member.onHireOut[place], hired);
   SetText(member.onHireDue[place], state.dayReturn ? hired : ComputeDueStamp(shop, state.hireDays));

@@ -8,7 +8,9 @@
 #include "core/Latin1.h"
 #include "data/RecordStore.h"
 #include "platform/Ui.h"
+#include "core/Stamps.h"
 #include "rental/DebtAtRental.h"
+#include "rental/Receipt.h"
 #include "rental/RentalCompletion.h"
 #include "rental/RentalDialog.h"
 #include "platform/PromptDialog.h"
@@ -17,7 +19,6 @@
 namespace ct {
 namespace {
 
-constexpr std::int32_t kCardLost = 1000;
 constexpr std::int32_t kCardSuspended = 2000;
 
 // By number, or by the surname search when the answer is not a number.
@@ -40,16 +41,41 @@ bool ConfirmCard(Ui& ui, MemberRecord& member, std::int32_t category, std::strin
   return true;
 }
 
+// The films of this transaction, in the order of entry, which is the order of
+// their places.
+Receipt RentalReceipt(const Shop& shop, float takingsBefore, int transaction) {
+  const MemberRecord& member = shop.members.current;
+  const RentalState& state = shop.rental;
+  Receipt receipt;
+  receipt.heading = "Rental";
+  receipt.member = Format("%d %s %s %s", member.number, std::string(TextOf(member.title)).c_str(),
+                          std::string(TextOf(member.initial)).c_str(), std::string(TextOf(member.surname)).c_str());
+  int entry = 0;
+  for (int place = 0; place < kHirePlaces && entry < state.itemsEntered; ++place) {
+    if (state.itemMarks[place] != kEnteredMark) continue;
+    receipt.items.push_back({state.itemTexts[entry++], "due " + std::string(StampDate(member.onHireDue[place])),
+                             state.itemCharges[place]});
+  }
+  receipt.owedBefore = state.owedBefore;
+  receipt.total = member.transactionTotal - state.previousTotal;
+  receipt.paid = shop.config.takingsToday - takingsBefore;
+  receipt.owed = member.owed;
+  receipt.transaction = transaction;
+  return receipt;
+}
+
 }  // namespace
 
 void RunRental(Shop& shop, Ui& ui, bool dayReturn) {
   RentalState& state = shop.rental;
   state.Begin(dayReturn);
+  const float takingsBefore = shop.config.takingsToday;
+  const int transaction = shop.config.transactionNumber;
   if (!FindRentalMember(shop, ui)) return;
   MemberRecord& member = shop.members.current;
   state.amendChoiceMade = false;
   state.owedBefore = member.owed;
-  if (!ConfirmCard(ui, member, kCardLost, "Card reported lost, OK to reactivate")) return;
+  if (!ConfirmCard(ui, member, kStoppedCardCategory, "Card reported lost, OK to reactivate")) return;
   if (!ConfirmCard(ui, member, kCardSuspended, "Card suspended, OK to reactivate")) return;
   if (member.owed > 0 && !SettleDebtAtRental(shop, ui)) return;
 
@@ -61,6 +87,7 @@ void RunRental(Shop& shop, Ui& ui, bool dayReturn) {
   if (ok || state.closeMode != CloseMode::Open) {
     if (state.AnyItemMarked()) {
       CompleteRental(shop, ui);
+      OfferReceipt(shop, ui, RentalReceipt(shop, takingsBefore, transaction));
       return;
     }
     ui.Message("No rental items selected", "Problem", MessageButtons::Ok, MessageIcon::Warning);

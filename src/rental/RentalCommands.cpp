@@ -4,6 +4,7 @@
 #include "rental/AgeCheck.h"
 #include "rental/ChargeBands.h"
 #include "rental/OfferPrices.h"
+#include "rental/Receipt.h"
 #include "rental/RentalPeriod.h"
 #include "rental/ReturnDeadline.h"
 #include "shop/CommandNumbers.h"
@@ -23,6 +24,7 @@ constexpr CommandRow kCommands[] = {
     {command::kThreeFilmOffer, SetThreeFilmOffer},
     {command::kRent, Rent},
     {command::kAgeCheck, ToggleAgeCheck},
+    {command::kReceipts, ChooseReceipts},
 };
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "data/RecordStore.h"
 #include "platform/Ui.h"
 #include "core/Calendar.h"
+#include "rental/Receipt.h"
 #include "returns/OverdueCharge.h"
+#include "returns/ReturnMemberText.h"
 #include "returns/ReturnHistory.h"
 #include "returns/ReturnRows.h"
 #include "returns/SettleOverdue.h"
@@ -78,6 +80,25 @@ bool ReturnRowFilm(Shop& shop, Ui& ui, int row, std::int32_t number, OverdueRows
   return true;
 }
 
+Receipt ReturnReceipt(const Shop& shop, const ReturnRows& rows, const OverdueRows& overdue, float owedBefore,
+                      float takingsBefore) {
+  const MemberRecord& member = shop.members.current;
+  Receipt receipt;
+  receipt.heading = "Return";
+  receipt.member = Format("%d %s", member.number, ReturnMemberName(member).c_str());
+  for (int row = 0; row < kReturnRows; ++row) {
+    if (!rows[row].ticked) continue;
+    const bool late = !overdue.chargeTexts[row].empty();
+    receipt.items.push_back({rows[row].itemText, late ? "returned late" : "returned",
+                             late ? ParseAmount(overdue.chargeTexts[row]) : 0.0f});
+  }
+  receipt.owedBefore = owedBefore;
+  receipt.total = overdue.overdueTotal;
+  receipt.paid = shop.config.takingsToday - takingsBefore;
+  receipt.owed = member.owed;
+  return receipt;
+}
+
 }  // namespace
 
 void RunReturn(Shop& shop, Ui& ui) {
@@ -114,6 +135,8 @@ void RunReturn(Shop& shop, Ui& ui) {
     return;
   }
 
+  const float takingsBefore = shop.config.takingsToday;
+  const float owedBefore = member.owed;
   OverdueRows overdue;
   std::vector<std::string> returned;
   for (int row = 0; row < kReturnRows; ++row) {
@@ -126,6 +149,8 @@ void RunReturn(Shop& shop, Ui& ui) {
   if (!HoldsAnyFilm(member)) member.transactionOpen = 0;
   WriteMember(shop, ui);
   if (!returned.empty()) ShowReturned(shop, returned, member.number);
+  if (shop.config.takingsToday > takingsBefore)
+    OfferReceipt(shop, ui, ReturnReceipt(shop, rows, overdue, owedBefore, takingsBefore));
 }
 
 }  // namespace ct

@@ -143,6 +143,7 @@ constexpr MenuEntry kOptions[] = {
     Item(command::kThreeFilmOffer, "A&ny three films one price"),
     Separator(),
     Item(command::kAgeCheck, "A&ge check at rental"),
+    Item(command::kReceipts, "Rece&ipts .."),
 };
 
 constexpr MenuEntry kUtilities[] = {
@@ -286,6 +287,7 @@ constexpr HelpRow kHelpTexts[] = {
     {2009, "Utilities"},
     {2010, "Help"},
     {3001, "Ask before renting a 12, 15 or 18 film to a younger member"},
+    {3003, "Print a receipt after each rental and paid return: never, ask or always"},
 };
 static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
                              [](const HelpRow& a, const HelpRow& b) { return a.number < b.number; }));

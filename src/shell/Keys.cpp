@@ -10,6 +10,7 @@
 #include "shell/Dispatch.h"
 #include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
+#include "takings/Till.h"
 
 namespace ct {
 namespace {
@@ -41,7 +42,7 @@ constexpr KeyRow kKeys[] = {
     {{KeyName::F9}, 0, AmendCurrentMember},
     {{KeyName::F11}, command::kTakings, nullptr, true},  // the takings list
     {{KeyName::F12}, command::kStatus},                 // the status display refuses by itself
-    {Char('+')},                            // open the till drawer
+    {Char('+'), 0, OpenTill},
     {Char('1'), command::kRent},
     {Char('2'), command::kReturn},
     {Char('3'), command::kNewMember},

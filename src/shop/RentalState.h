@@ -26,6 +26,7 @@ struct RentalState {
   int itemsShownAtOpen = 0;
   int itemsEntered = 0;
   std::array<std::string, kHirePlaces> itemTexts;  // "%d, %s" in order of entry
+  std::array<float, kHirePlaces> itemCharges{};    // what each entry added to the total, by place
   int hireDays = 1;
   bool dayReturn = false;
   // Kept from one transaction to the next; the start-up check sets "Anon",

@@ -24,6 +24,9 @@
 //                                            categoryRentalsMonth (lists fill from entry 0)
 //                                            recentRentals=N,.. recentReturns=N,.. (fill the newest end)
 //                                            returnsToday returnAll newMembersToday
+//                                            tillPort tillOpenChar passwordAttempts
+//                                            passwordEntries takingsYesterday rentalsYesterday
+//                                            returnsYesterday backup=HH:MM,DD/MM/YYYY
 //   reservation DAY MEMBERTEXT FILMTEXT
 //   picture NUMBER WIDTH HEIGHT              m<NUMBER>.bmp, a valid one-colour bitmap
 //   raw FILE SIZE                            a file of SIZE zero bytes (a broken file)
@@ -262,6 +265,19 @@ int main(int argc, char** argv) {
           else if (field == "returnsToday") config.returnsToday = ParseDecimal(value);
           else if (field == "returnAll") config.returnAll = ParseDecimal(value);
           else if (field == "newMembersToday") config.newMembersToday = ParseDecimal(value);
+          else if (field == "tillPort") config.tillPort = ParseDecimal(value);
+          else if (field == "tillOpenChar") config.tillOpenChar = ParseDecimal(value);
+          else if (field == "passwordAttempts") config.passwordAttempts = ParseDecimal(value);
+          else if (field == "passwordEntries") config.passwordEntries = ParseDecimal(value);
+          else if (field == "takingsYesterday") config.takingsYesterday = ParseAmount(value);
+          else if (field == "rentalsYesterday") config.rentalsYesterday = ParseDecimal(value);
+          else if (field == "returnsYesterday") config.returnsYesterday = ParseDecimal(value);
+          else if (field == "backup") {
+            int h = 0, mi = 0, d = 0, mo = 0, y = 0;
+            if (std::sscanf(value.c_str(), "%d:%d,%d/%d/%d", &h, &mi, &d, &mo, &y) != 5)
+              throw std::runtime_error("backup=HH:MM,DD/MM/YYYY");
+            config.backupTime = {mi, h, d, mo, y};
+          }
           else if (field.rfind("dailyTakings", 0) == 0) config.dailyTakings[ParseDecimal(field.substr(12))] = ParseAmount(value);
           else throw std::runtime_error("unknown config field " + field);
         }

@@ -109,8 +109,8 @@ TEST(ScriptUi, ListsSelectionsAndDevices) {
   EXPECT_EQ(a.ui.ShowListPage(page), ListReply::Ok);
   EXPECT_EQ(a.ui.Select("Select day:", {"Monday 9/3/1998", "Tuesday 10/3/1998"}), 1);
   EXPECT_EQ(a.ui.Select("Select day:", {"Monday 9/3/1998"}), std::nullopt);
-  EXPECT_EQ(a.ui.SendSerialByte("COM1", 7), SerialResult::Sent);
-  EXPECT_EQ(a.ui.SendSerialByte("COM2", 255), SerialResult::OpenFailed);
+  EXPECT_EQ(a.ui.SendSerialByte("COM1", "/dev/ttyS0", 7), SerialResult::Sent);
+  EXPECT_EQ(a.ui.SendSerialByte("COM2", "/dev/ttyS1", 255), SerialResult::OpenFailed);
   const std::string out = a.transcript.str();
   const std::string empty = "  \"\" \"\" \"\" \"\"\n";
   std::string firstPage = "LIST \"Member list\" [More Cancel]\n  \"1\" \"SMITH\" \"MR J\" \"12 HIGH STREET\"\n";

@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMessageBox>
-#include <QSerialPort>
 
 #include "ui/qt/CounterView.h"
 #include "ui/qt/HelpWindow.h"
@@ -16,6 +15,7 @@
 #include "ui/qt/PromptBox.h"
 #include "ui/qt/QtPrinter.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/SerialPort.h"
 #include "ui/qt/SmallDialogs.h"
 
 namespace ct::qt {
@@ -23,14 +23,6 @@ namespace {
 
 QString FileName(const std::filesystem::path& file) { return QString::fromLocal8Bit(file.c_str()); }
 
-// The port names of the shop's settings mapped to this machine's devices;
-// CINETROVE_COM1 and CINETROVE_COM2 name others.
-QString SerialDevice(std::string_view port) {
-  const bool second = port == "COM2";
-  const QByteArray chosen = qgetenv(second ? "CINETROVE_COM2" : "CINETROVE_COM1");
-  if (!chosen.isEmpty()) return QString::fromLocal8Bit(chosen);
-  return second ? "/dev/ttyS1" : "/dev/ttyS0";
-}
 
 // The picture stretched to the size asked for, as a plain 24-bit BMP file
 // written by Qt's own writer: the form every viewer and the member dialogs read.
@@ -162,13 +154,12 @@ void QtUi::ShowCounterPreview(std::string_view bitmap) {
   counter->ShowPreview(image);
 }
 
-SerialResult QtUi::SendSerialByte(std::string_view port, std::uint8_t byte) {
-  QSerialPort serial(SerialDevice(port));
-  if (!serial.open(QIODevice::ReadWrite)) return SerialResult::OpenFailed;
-  const char data = static_cast<char>(byte);
-  const bool sent = serial.write(&data, 1) == 1 && serial.waitForBytesWritten(2000);
-  serial.close();
-  return sent ? SerialResult::Sent : SerialResult::WriteFailed;
+// The device the shop's settings name for the port; CINETROVE_COM1 or
+// CINETROVE_COM2 in the environment names another.
+SerialResult QtUi::SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) {
+  const QByteArray chosen = qgetenv(port == "COM2" ? "CINETROVE_COM2" : "CINETROVE_COM1");
+  return qt::SendSerialByte(chosen.isEmpty() ? QString::fromLocal8Bit(device.data(), qsizetype(device.size()))
+                                                : QString::fromLocal8Bit(chosen), byte);
 }
 
 void QtUi::ShowHelp(std::string_view topic) { ShowHelpWindow(ToQt(topic), window_); }

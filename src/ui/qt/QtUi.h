@@ -38,7 +38,7 @@ class QtUi final : public Ui {
   std::optional<std::filesystem::path> ChoosePictureFile() override;
   std::optional<std::string> PictureFromFile(const std::filesystem::path& file, int width, int height) override;
   void ShowCounterPreview(std::string_view bitmap) override;
-  SerialResult SendSerialByte(std::string_view port, std::uint8_t byte) override;
+  SerialResult SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) override;
   void ShowHelp(std::string_view topic) override;
 
  private:

@@ -357,7 +357,7 @@ void ScriptUi::ShowCounterPreview(std::string_view bitmap) {
   out_ << "PICTURE preview " << probe.width << 'x' << probe.height << '\n';
 }
 
-SerialResult ScriptUi::SendSerialByte(std::string_view port, std::uint8_t byte) {
+SerialResult ScriptUi::SendSerialByte(std::string_view port, std::string_view, std::uint8_t byte) {
   const auto mapped = devices_.serialPorts.find(std::string(port));
   if (mapped == devices_.serialPorts.end()) {
     out_ << "SERIAL " << Quote(port) << " FAIL\n";

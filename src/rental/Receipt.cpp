@@ -1,0 +1,79 @@
+#include "rental/Receipt.h"
+
+#include <optional>
+
+#include "core/FixedText.h"
+#include "core/Stamps.h"
+#include "platform/Ui.h"
+#include "print/PrintJob.h"
+#include "shop/ClockTexts.h"
+#include "shop/Shop.h"
+
+namespace ct {
+namespace {
+
+constexpr std::string_view kChoiceNames[] = {"never", "ask", "always"};
+
+double Pounds(float amount) { return static_cast<double>(amount); }
+
+}  // namespace
+
+ReceiptChoice ReceiptsChosen(const Shop& shop) {
+  const std::string value = shop.settings.Get(kReceiptsSetting, "ask");
+  if (value == kChoiceNames[0]) return ReceiptChoice::Never;
+  if (value == kChoiceNames[2]) return ReceiptChoice::Always;
+  return ReceiptChoice::Ask;
+}
+
+std::vector<std::string> ReceiptLines(const Shop& shop, const Receipt& receipt) {
+  std::vector<std::string> lines;
+  const std::string name = shop.settings.Get(kShopNameSetting);
+  const std::string address = shop.settings.Get(kShopAddressSetting);
+  if (!name.empty()) lines.push_back(name);
+  if (!address.empty()) lines.push_back(address);
+  const ClockReading& at = shop.lastReading;
+  lines.push_back(Format("%s receipt  %02d/%02d/%d %02d:%02d", receipt.heading.c_str(), at.day, at.month, at.year,
+                         at.hour, at.minute));
+  lines.push_back(Format("Member: %s", receipt.member.c_str()));
+  lines.emplace_back();
+  for (const ReceiptItem& item : receipt.items)
+    lines.push_back(Format("%-40s %-16s %8.2f", item.film.c_str(), item.detail.c_str(), Pounds(item.amount)));
+  lines.emplace_back();
+  if (receipt.owedBefore > 0) lines.push_back(Format("Owed before: %.2f", Pounds(receipt.owedBefore)));
+  if (receipt.owedBefore < 0) lines.push_back(Format("Credit before: %.2f", Pounds(-receipt.owedBefore)));
+  lines.push_back(Format("Total: %.2f", Pounds(receipt.total)));
+  lines.push_back(Format("Paid: %.2f", Pounds(receipt.paid)));
+  if (receipt.owed > 0) lines.push_back(Format("Owed: %.2f", Pounds(receipt.owed)));
+  if (receipt.owed < 0) lines.push_back(Format("Credit: %.2f", Pounds(-receipt.owed)));
+  if (receipt.transaction != 0) lines.push_back(Format("Transaction: %d", receipt.transaction));
+  return lines;
+}
+
+void OfferReceipt(Shop& shop, Ui& ui, const Receipt& receipt) {
+  const ReceiptChoice choice = ReceiptsChosen(shop);
+  if (choice == ReceiptChoice::Never || !ui.OpenDefaultPrinter()) return;
+  if (choice == ReceiptChoice::Ask &&
+      ui.Message("Print a receipt?", receipt.heading, MessageButtons::YesNo, MessageIcon::Question) != Reply::Yes)
+    return;
+  TimeStamp(shop);
+  const std::vector<std::string> lines = ReceiptLines(shop, receipt);
+  SinglePageJob(ui, kReceiptDocument, [&lines](PrintPage& page) {
+    int row = 0;
+    for (const std::string& line : lines) {
+      if (!page.RowFits(row)) break;  // a receipt is one page; ten films always fit a real one
+      if (!line.empty()) page.DrawRow(row, line);
+      ++row;
+    }
+  });
+}
+
+void ChooseReceipts(Shop& shop, Ui& ui) {
+  const std::vector<std::string> lines = {"Never print a receipt", "Ask after each rental and paid return",
+                                          "Always print a receipt"};
+  const std::optional<int> chosen = ui.Select("Receipts", lines);
+  if (!chosen || *chosen < 0 || *chosen > 2) return;
+  if (!shop.settings.Set(kReceiptsSetting, kChoiceNames[*chosen]))
+    ui.Message("The setting is changed for this run but could not be saved in cinetrove.ini.", "Problem");
+}
+
+}  // namespace ct

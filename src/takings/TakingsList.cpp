@@ -1,0 +1,73 @@
+#include "takings/TakingsList.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "core/MonthLengths.h"
+#include "data/ConfigFile.h"
+#include "data/OperationsLog.h"
+#include "lists/DailyTakingsList.h"
+#include "platform/PromptDialog.h"
+#include "platform/Ui.h"
+#include "shop/Shop.h"
+#include "takings/TakingsStartIndex.h"
+
+namespace ct {
+namespace {
+
+// The answer is read by position, so it keeps the DD-MM-YYYY layout.
+std::int32_t ValueAt(std::string_view answer, std::size_t from, std::size_t count) {
+  return from < answer.size() ? ParseDecimal(answer.substr(from, count)) : 0;
+}
+
+// Two weeks back, into the month before when today's day is 14 or less.
+TakingsStart Suggestion(const ClockReading& today) {
+  if (today.day > 14) return {today.day - 14, today.month, today.year, 0};
+  const int month = today.month == 1 ? 12 : today.month - 1;
+  const int year = today.month == 1 ? today.year - 1 : today.year;
+  return {today.day - 14 + PreviousMonthLength(today.month, today.year), month, year, 0};
+}
+
+}  // namespace
+
+void TakingsList(Shop& shop, Ui& ui) {
+  const ClockReading& today = shop.startUpTime;
+  const TakingsStart suggested = Suggestion(today);
+  const std::optional<std::string> answer =
+      PromptDialog(ui, Format("From (Earliest 01-%2d-%d):", today.month, today.year - 1),
+                   Format("%2d-%2d-%d", suggested.day, suggested.month, suggested.year));
+  if (!answer) return;
+  TakingsStart start;
+  start.day = ParseDecimal(*answer);
+  start.month = ValueAt(*answer, 3, 2);
+  start.year = ValueAt(*answer, 6, 4);
+  const std::optional<int> index = TakingsStartIndex(start.day, start.month, start.year, today);
+  if (!index) {
+    ui.Message("Non valid date", "Problem", MessageButtons::Ok, MessageIcon::Warning);
+    return;
+  }
+  start.startIndex = *index;
+  ShowTakingsList(shop, ui, start);
+}
+
+void AdjustTakings(Shop& shop, Ui& ui) {
+  const std::optional<std::string> answer =
+      PromptDialog(ui, "Takings adjustment:", Format("%.2f", shop.config.takingsToday));
+  if (!answer) return;
+  shop.config.takingsToday = ParseAmount(*answer);
+  // Saved at once, so the figure in ct.cfg agrees with the log line even when
+  // the program does not get to its exit save.
+  SaveConfigBlock(shop, ui);
+  AppendLogEntry(shop, ui, Format("\r\nTakings adjustment: %.2f\r\n", shop.config.takingsToday),
+                 LogFailureMessage::FatalError);
+}
+
+void PurgeTakings(Shop& shop, Ui& ui) {
+  if (ui.Message("Are you sure?", "Purge entire takings history", MessageButtons::OkCancel) != Reply::Ok) return;
+  for (float& day : shop.config.dailyTakings) day = 0.0f;
+}
+
+}  // namespace ct
