@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Shared by run.sh and test.sh: installs the Debian packages that are missing,
-# then configures and builds incrementally into build/.
+# Shared by run.sh, test.sh and bench/run.sh: installs the Debian packages that
+# are missing, then configures and builds incrementally into build/ (only the
+# targets named, when any are).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev libbenchmark-dev libsqlite3-dev libgl-dev libinih-dev)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev libbenchmark-dev libsqlite3-dev libgl-dev libinih-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,4 +22,4 @@ build=${CINETROVE_BUILD_DIR:-build}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja ${CINETROVE_CMAKE_ARGS:-}
 fi
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}

@@ -1,12 +1,19 @@
 // The shop's operations side by side with SQLite on the same generated data,
 // and the start-up against a plain read of the files.
 //
-//   compare_bench SIZE WORKDIR            the whole comparison (S, M, L; T tiny)
+//   compare_bench SIZE WORKDIR [PROGRAM]  the whole comparison (S, M, L; T tiny);
+//                                         PROGRAM, the cinetrove binary, adds
+//                                         its start and exit in a process
 //   compare_bench SIZE WORKDIR --startup  one start-up check, then its peak RSS
 //   compare_bench T WORKDIR --smoke       generator and one round of everything
+//
+// Every row runs both sides once more outside the timing and prints what each
+// found (records, matches, rows); the benchmark fails when they differ.
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +24,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "compare/CounterUi.h"
@@ -28,6 +36,7 @@
 #include "data/NameSearch.h"
 #include "data/RecordDeletion.h"
 #include "data/RecordStore.h"
+#include "records/ShopFiles.h"
 #include "shell/StartUpCheck.h"
 #include "lists/AlphabeticalFile.h"
 #include "lists/MemberLists.h"
@@ -70,22 +79,32 @@ bool StartShop(Shop& shop, Ui& ui) {
   return StartUpCheck(shop, ui);
 }
 
-// What `cat FILE > /dev/null` does: read(2) in 128 KiB pieces.
+// What `cat FILE > /dev/null` does: read(2) in 128 KiB pieces into a
+// page-aligned buffer (as cat's own).
 std::int64_t ReadFilesRaw(const fs::path& dir) {
-  static std::vector<char> buffer(128 * 1024);
+  static char* const buffer = [] {
+    void* p = nullptr;
+    if (::posix_memalign(&p, 4096, 128 * 1024) != 0) std::abort();
+    return static_cast<char*>(p);
+  }();
   std::int64_t bytes = 0;
   for (const char* name : kRecordFiles) {
     const int fd = ::open((dir / name).c_str(), O_RDONLY);
-    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) bytes += got;
+    for (ssize_t got; (got = ::read(fd, buffer, 128 * 1024)) > 0;) bytes += got;
     ::close(fd);
   }
   return bytes;
 }
 
+// What each side found in its check run: compared, and printed.
+using Found = std::string;
+
 struct Row {
   std::string name;
   double ours = 0, sqlite = 0;
-  std::string note;  // instead of figures: why there are none
+  Found oursFound, sqliteFound;
+  std::string sync;  // what each side waits for on the disk
+  std::string note;  // instead of a ratio: why there is none
 };
 
 struct Candidates {
@@ -122,16 +141,24 @@ Candidates FindCandidates(Shop& shop, Ui& ui) {
 }
 
 
-void PrintTable(const std::vector<Row>& rows) {
-  std::printf("\n%-24s %12s %12s %8s\n", "name", "ours_us", "sqlite_us", "ratio");
+// True when every row's two sides found the same.
+bool PrintTable(const std::vector<Row>& rows) {
+  bool same = true;
+  std::printf("\n%-24s %12s %12s %7s  %-26s %-26s %s\n", "name", "ours_us", "sqlite_us", "ratio", "ours_found",
+              "sqlite_found", "sync (ours / SQLite)");
   for (const Row& row : rows) {
-    if (!row.note.empty())
-      std::printf("%-24s %12s %12s %8s\n", row.name.c_str(), row.note.c_str(), "-", "-");
-    else if (row.sqlite <= 0)
-      std::printf("%-24s %12.1f %12s %8s\n", row.name.c_str(), row.ours, "-", "-");
-    else
-      std::printf("%-24s %12.1f %12.1f %8.2f\n", row.name.c_str(), row.ours, row.sqlite, row.ours / row.sqlite);
+    const bool peer = row.sqlite > 0;
+    const bool match = !peer || row.oursFound == row.sqliteFound;
+    same = same && match;
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "%.2f", peer ? row.ours / row.sqlite : 0.0);
+    std::printf("%-24s %12s %12s %7s  %-26s %-26s %s%s%s\n", row.name.c_str(),
+                row.ours > 0 ? Format("%.1f", row.ours).c_str() : "-",
+                peer ? Format("%.1f", row.sqlite).c_str() : "-", peer ? ratio : "-", row.oursFound.c_str(),
+                peer ? row.sqliteFound.c_str() : "-", row.sync.c_str(), row.note.empty() ? "" : row.note.c_str(),
+                match ? "" : "   <- MISMATCH");
   }
+  return same;
 }
 
 long PeakRssKiB() {
@@ -150,13 +177,115 @@ int StartUpOnly(const fs::path& dir) {
   return 0;
 }
 
-int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow) {
+// The program itself, headless: start, then exit, in a process of its own,
+// on the shop as it stands. Gives the median wall time in microseconds, or a
+// negative number when a run did not end with status 0.
+double TimeProgram(const std::string& program, const fs::path& dir, int runs) {
+  const fs::path script = dir / "start-exit.script";
+  // Today's reservations, when there are any, are listed first: the clerk
+  // closes the list.
+  auto writeScript = [&](bool closeList) {
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    std::fprintf(f, "clock %02d/%02d/%04d %02d:%02d\nstart\n%sexit\n", kToday.day, kToday.month, kToday.year,
+                 kToday.hour, kToday.minute, closeList ? "cancel\n" : "");
+    std::fclose(f);
+  };
+  auto run = [&] {
+    int status = -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string data = dir.string(), file = script.string();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--data"), const_cast<char*>(data.c_str()),
+                    const_cast<char*>("--script"), const_cast<char*>(file.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  writeScript(true);
+  if (!run()) {
+    writeScript(false);
+    if (!run()) return -1;
+  }
+  Samples samples;
+  for (int i = 0; i < runs; ++i) {
+    bool ok = false;
+    samples.Time([&] { ok = run(); });
+    if (!ok) return -1;
+  }
+  return samples.Median();
+}
+
+std::string ActivityText(const ActivityFigures& a) {
+  return Format("%d/%d/%d", a.activeMembers, a.filmsOnLoan, a.overdueCount);
+}
+
+// Active members, films out and overdue films by the two counting statements.
+std::string SqlActivity(Statement& filmsOut, Statement& active) {
+  filmsOut.Step();
+  const auto out = filmsOut.Int(0), overdue = filmsOut.Int(1);
+  filmsOut.Reset();
+  active.Step();
+  const auto members = active.Int(0);
+  active.Reset();
+  return Format("%lld/%lld/%lld", static_cast<long long>(members), static_cast<long long>(out),
+                static_cast<long long>(overdue));
+}
+
+// Opens the database afresh, counts the records of each table and reads the
+// configuration, as a start-up on SQLite would; gives slots and deleted ones.
+std::string SqlStartUp(const fs::path& dbFile, const OverdueClock& clock, std::string* activity) {
+  Database db(dbFile);
+  long long slots = 0, deleted = 0;
+  const char* sqlText = kRecordCountsSql;
+  while (*sqlText) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db.Handle(), sqlText, -1, &statement, &sqlText);
+    if (!statement) break;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+      if (sqlite3_column_count(statement) == 2) {
+        slots += sqlite3_column_int64(statement, 0);
+        deleted += sqlite3_column_int64(statement, 1);
+      }
+    sqlite3_finalize(statement);
+  }
+  if (activity) {
+    RegisterOverdueDays(db, &clock);
+    Statement filmsOut = db.Prepare(kFilmsOutSql), active = db.Prepare(kActiveMembersSql);
+    *activity = SqlActivity(filmsOut, active);
+  }
+  return Format("%lld slots, %lld del", slots, deleted);
+}
+
+std::string OursStartUp(const fs::path& dir, const Clock& clock, Ui& ui, std::string* activity) {
+  Shop fresh(dir, clock);
+  if (!StartShop(fresh, ui)) return "failed";
+  StartUpActivityCounts(fresh, ui);
+  if (activity) *activity = ActivityText(fresh.activity);
+  const RecordIndex* indexes[] = {&fresh.films.index, &fresh.members.index, &fresh.stock.index};
+  long long slots = 0, deleted = 0;
+  for (const RecordIndex* index : indexes) {
+    slots += index->recordCount;
+    deleted += index->deletedCount;
+  }
+  return Format("%lld slots, %lld del", slots, deleted);
+}
+
+int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, const std::string& program) {
   FixedClock clock(kToday);
   CounterUi ui;
   std::vector<Row> rows;
-  auto add = [&](std::string name, const Samples& ours, const Samples& sqlite) {
-    rows.push_back({std::move(name), ours.Median(), sqlite.Count() ? sqlite.Median() : 0, ""});
+  auto add = [&](std::string name, const Samples& ours, const Samples& sqlite, Found oursFound, Found sqliteFound,
+                 std::string sync) {
+    rows.push_back({std::move(name), ours.Median(), sqlite.Count() ? sqlite.Median() : 0, std::move(oursFound),
+                    std::move(sqliteFound), std::move(sync), ""});
   };
+  const std::string noSync = "none / OFF";
+
+  // The program first, on the shop as generated.
+  const double programUs = program.empty() ? 0 : TimeProgram(program, dir, slow.least < 5 ? 1 : 11);
 
   std::printf("loading SQLite from the files...\n");
   LoadSqliteShop(dir, dir / "shop.db");
@@ -166,79 +295,120 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow) {
   SqliteShop sql(dir / "shop.db", &overdueClock);
   const Candidates c = FindCandidates(shop, ui);
 
-  // Start-up: the check on a fresh shop state, against a plain read of the
-  // same files and against SQLite opening the database and counting.
+  // Start-up: the check and the summary's activity count on a fresh shop
+  // state, against a plain read of the same files and against SQLite opening
+  // the database, counting and reading the configuration.
   const Samples raw = Measure(slow, [&](int) { ReadFilesRaw(dir); });
-  const Samples oursStart = Measure(slow, [&](int) {
-    Shop fresh(dir, clock);
-    StartShop(fresh, ui);
-  });
+  const Samples oursStart = Measure(slow, [&](int) { OursStartUp(dir, clock, ui, nullptr); });
   const Samples sqlStart = Measure(slow, [&](int) {
-    Database db(dir / "shop.db");
-    const char* sqlText = kRecordCountsSql;
-    while (*sqlText) {
-      sqlite3_stmt* statement = nullptr;
-      sqlite3_prepare_v2(db.Handle(), sqlText, -1, &statement, &sqlText);
-      if (!statement) break;
-      while (sqlite3_step(statement) == SQLITE_ROW) {
-      }
-      sqlite3_finalize(statement);
-    }
+    std::string activity;
+    SqlStartUp(dir / "shop.db", overdueClock, &activity);
   });
-  add("startup_check", oursStart, sqlStart);
-  rows.push_back({"raw_read_of_the_files", raw.Median(), 0, ""});
+  std::string oursActivity, sqlActivity;
+  const Found oursSlots = OursStartUp(dir, clock, ui, &oursActivity);
+  const Found sqlSlots = SqlStartUp(dir / "shop.db", overdueClock, &sqlActivity);
+  add("startup_check", oursStart, sqlStart, oursSlots + " " + oursActivity, sqlSlots + " " + sqlActivity, "-");
+  rows.push_back({"raw_read_of_the_files", raw.Median(), 0, Format("%lld bytes", static_cast<long long>(ReadFilesRaw(dir))),
+                  "", "-", ""});
   {
     Statement filmsOut = sql.db.Prepare(kFilmsOutSql), active = sql.db.Prepare(kActiveMembersSql);
-    add("activity_counts", Measure(slow, [&](int) { ActivityCounts(shop, ui); }), Measure(slow, [&](int) {
-          filmsOut.Step();
-          filmsOut.Reset();
-          active.Step();
-          active.Reset();
-        }));
+    // At start-up the count comes from the check's own pass; the status
+    // report counts again through both files.
+    Shop started(dir, clock);
+    StartShop(started, ui);
+    const LoadedActivity gathered = started.loadedActivity;
+    Samples firstCount;
+    while (!firstCount.Enough(quick)) {
+      started.loadedActivity = gathered;
+      firstCount.Time([&] { StartUpActivityCounts(started, ui); });
+    }
+    add("activity_counts_startup", firstCount, Measure(quick, [&](int) { SqlActivity(filmsOut, active); }),
+        ActivityText(started.activity), SqlActivity(filmsOut, active), "-");
+    rows.back().note = "  (ours: no read, folded into startup_check)";
+    add("activity_counts_status", Measure(slow, [&](int) { ActivityCounts(shop, ui); }),
+        Measure(quick, [&](int) { SqlActivity(filmsOut, active); }),
+        (ActivityCounts(shop, ui), ActivityText(shop.activity)), SqlActivity(filmsOut, active), "-");
   }
 
   auto nth = [](const std::vector<std::int32_t>& v, int i) { return v[static_cast<std::size_t>(i) % v.size()]; };
-  add("member_lookup", Measure(quick, [&](int i) { FindMember(shop, ui, nth(c.members, i), false); }),
-      Measure(quick, [&](int i) { SqlMember(sql, nth(c.members, i)); }));
-  add("film_lookup", Measure(quick, [&](int i) { FindFilm(shop, ui, nth(c.films, i), false); }),
-      Measure(quick, [&](int i) { SqlFilm(sql, nth(c.films, i)); }));
+  constexpr int kChecked = 100;  // lookups compared
+  {
+    int oursMembers = 0, sqlMembers = 0, oursFilms = 0, sqlFilms = 0;
+    for (int i = 0; i < kChecked; ++i) {
+      oursMembers += FindMember(shop, ui, nth(c.members, i), false) != 0;
+      sqlMembers += SqlMember(sql, nth(c.members, i)).number == nth(c.members, i);
+      oursFilms += FindFilm(shop, ui, nth(c.films, i), false) != 0;
+      sqlFilms += SqlFilm(sql, nth(c.films, i)).number == nth(c.films, i);
+    }
+    add("member_lookup", Measure(quick, [&](int i) { FindMember(shop, ui, nth(c.members, i), false); }),
+        Measure(quick, [&](int i) { SqlMember(sql, nth(c.members, i)); }), Format("%d of %d", oursMembers, kChecked),
+        Format("%d of %d", sqlMembers, kChecked), "-");
+    add("film_lookup", Measure(quick, [&](int i) { FindFilm(shop, ui, nth(c.films, i), false); }),
+        Measure(quick, [&](int i) { SqlFilm(sql, nth(c.films, i)); }), Format("%d of %d", oursFilms, kChecked),
+        Format("%d of %d", sqlFilms, kChecked), "-");
+  }
 
   for (const char* prefix : {"SM", "SMIT"}) {
     for (const bool all : {false, true}) {
       const Repeats& r = all ? slow : quick;
-      add(Format("search_%s_%s", prefix, all ? "all" : "first"), Measure(r, [&](int) {
-            NameSearch<MemberRecord> search(shop, shop.members, prefix);
-            while (search.Next(ui) && all) {
-            }
-          }),
-          Measure(r, [&](int) { SqlSurnameSearch(sql, prefix, all); }));
+      auto ours = [&] {
+        NameSearch<MemberRecord> search(shop, shop.members, prefix);
+        int found = 0;
+        while (search.Next(ui)) {
+          ++found;
+          if (!all) break;
+        }
+        return found;
+      };
+      const int oursFound = ours(), sqlFound = SqlSurnameSearch(sql, prefix, all);
+      add(Format("search_%s_%s", prefix, all ? "all" : "first"), Measure(r, [&](int) { ours(); }),
+          Measure(r, [&](int) { SqlSurnameSearch(sql, prefix, all); }), Format("%d matches", oursFound),
+          Format("%d matches", sqlFound), "-");
     }
   }
 
-  // A new member and its deletion, in turn, so the file keeps its size.
+  // A new member and its deletion, in turn, so the file keeps its size. Ours
+  // writes the record without waiting for the disk.
   {
     MemberRecord model = shop.members.current;
     SetText(model.surname, "NEWCOMBE");
     Samples oursInsert, oursDelete, sqlInsert, sqlDelete;
-    sql.db.Exec("PRAGMA synchronous = OFF");  // ours writes the record without waiting for the disk
+    int oursIn = 0, oursOut = 0, sqlIn = 0, sqlOut = 0;
+    sql.db.Exec("PRAGMA synchronous = OFF");
     while (!oursInsert.Enough(quick)) {
       shop.members.current = model;
       shop.members.current.number = LowestFreeNumber(shop.members.index);
       const std::int32_t number = shop.members.current.number;
+      const std::int32_t live = shop.members.index.onSystemCount;
       oursInsert.Time([&] { StoreNewRecord(shop, ui, shop.members); });
+      const std::int32_t afterInsert = shop.members.index.onSystemCount;
       oursDelete.Time([&] { DeleteCurrentRecord(shop, ui, shop.members); });
+      oursIn += afterInsert - live;
+      oursOut += afterInsert - shop.members.index.onSystemCount;
       model.number = number;
-      sqlInsert.Time([&] { SqlInsertMember(sql, model); });
-      sqlDelete.Time([&] { SqlDeleteMember(sql, number); });
+      int in = 0, out = 0;
+      sqlInsert.Time([&] { in = SqlInsertMember(sql, model); });
+      sqlDelete.Time([&] { out = SqlDeleteMember(sql, number); });
+      sqlIn += in;
+      sqlOut += out;
     }
-    add("member_insert", oursInsert, sqlInsert);
-    add("member_delete", oursDelete, sqlDelete);
+    const int n = oursInsert.Count();
+    add("member_insert", oursInsert, sqlInsert, Format("%d of %d", oursIn, n), Format("%d of %d", sqlIn, n), noSync);
+    add("member_delete", oursDelete, sqlDelete, Format("%d of %d", oursOut, n), Format("%d of %d", sqlOut, n),
+        noSync);
   }
 
-  // Three films out and back, in turn, for members who owe nothing.
+  // Three films out and back, in turn, for members who owe nothing. Ours
+  // saves the configuration with fsync after a rental (file and directory);
+  // a return without charges writes records only.
   {
     Samples oursRent, oursBack, sqlRent, sqlBack;
-    bool checked = false;
+    int oursOut = 0, oursIn = 0, sqlOut = 0, sqlIn = 0;
+    auto onHire = [&](const std::array<std::int32_t, 3>& films, std::int32_t to) {
+      int n = 0;
+      for (const std::int32_t film : films) n += FindFilm(shop, ui, film, false) != 0 && shop.films.current.onHireTo == to;
+      return n;
+    };
     for (int i = 0; !oursRent.Enough(quick); ++i) {
       const std::size_t k = static_cast<std::size_t>(i) % c.renters.size();
       const std::int32_t member = c.renters[k];
@@ -248,46 +418,74 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow) {
       using namespace rental_dialog;
       ui.presses = {kItem, kItem, kItem, kFinish};
       oursRent.Time([&] { RunRental(shop, ui, false); });
-      if (!checked) {
-        FindFilm(shop, ui, films[2], false);
-        if (shop.films.current.onHireTo != member) std::fprintf(stderr, "warning: the rental did not go through\n");
-      }
+      oursOut += onHire(films, member);
       ui.answers = {std::to_string(films[0])};
       ui.presses = {1};
       oursBack.Time([&] { RunReturn(shop, ui); });
-      if (!checked) {
-        FindFilm(shop, ui, films[2], false);
-        if (shop.films.current.onHireTo != 0) std::fprintf(stderr, "warning: the return did not go through\n");
-        checked = true;
-      }
-      // Ours saves the configuration with fsync after a rental; a return
-      // without charges writes records only.
+      oursIn += onHire(films, 0);
       const std::int32_t three[3] = {films[0], films[1], films[2]};
+      int out = 0, in = 0;
       sql.db.Exec("PRAGMA synchronous = FULL");
-      sqlRent.Time([&] { SqlRental(sql, overdueClock, member, three); });
+      sqlRent.Time([&] { out = SqlRental(sql, overdueClock, member, three); });
       sql.db.Exec("PRAGMA synchronous = OFF");
-      sqlBack.Time([&] { SqlReturn(sql, overdueClock, films[0]); });
+      sqlBack.Time([&] { in = SqlReturn(sql, overdueClock, films[0]); });
+      sqlOut += out;
+      sqlIn += in;
     }
-    add("rental_of_three", oursRent, sqlRent);
-    add("return_of_three", oursBack, sqlBack);
+    const int n = oursRent.Count() * 3;
+    add("rental_of_three", oursRent, sqlRent, Format("%d of %d out", oursOut, n), Format("%d of %d out", sqlOut, n),
+        "fsync / FULL");
+    add("return_of_three", oursBack, sqlBack, Format("%d of %d back", oursIn, n), Format("%d of %d back", sqlIn, n),
+        noSync);
   }
 
-  add("member_list_page", Measure(quick, [&](int i) {
-        ui.answers = {std::to_string(nth(c.members, i))};
-        ShowMemberList(shop, ui, list_kind::kMembersFromNumber);
-      }),
-      Measure(quick, [&](int i) { SqlMemberPage(sql, nth(c.members, i)); }));
-  add("overdue_list_page", Measure(quick, [&](int) { ShowMemberList(shop, ui, list_kind::kMembersOverdue); }),
-      Measure(quick, [&](int) { SqlOverduePage(sql, overdueClock); }));
-  add("alphabetical_m2_A_to_Z", Measure(slow, [&](int) {
-        ui.answers = {"A", "Z"};
-        BuildAlphabeticalFile(shop, ui, AlphabeticalKind::Members);
-      }),
-      Measure(slow, [&](int) { SqlAlphabetical(sql, dir / "m2-sqlite.dat"); }));
-  rows.push_back({"film_list_by_category", 0, 0, "not_built"});
+  {
+    ui.answers = {std::to_string(nth(c.members, 0))};
+    ShowMemberList(shop, ui, list_kind::kMembersFromNumber);
+    const int oursRows = ui.lastPageRows, sqlRows = FilledRows(SqlMemberPage(sql, nth(c.members, 0)));
+    add("member_list_page", Measure(quick, [&](int i) {
+          ui.answers = {std::to_string(nth(c.members, i))};
+          ShowMemberList(shop, ui, list_kind::kMembersFromNumber);
+        }),
+        Measure(quick, [&](int i) { SqlMemberPage(sql, nth(c.members, i)); }), Format("%d rows", oursRows),
+        Format("%d rows", sqlRows), "-");
+  }
+  {
+    ShowMemberList(shop, ui, list_kind::kMembersOverdue);
+    const int oursRows = ui.lastPageRows, sqlRows = FilledRows(SqlOverduePage(sql, overdueClock));
+    add("overdue_list_page", Measure(quick, [&](int) { ShowMemberList(shop, ui, list_kind::kMembersOverdue); }),
+        Measure(quick, [&](int) { SqlOverduePage(sql, overdueClock); }), Format("%d rows", oursRows),
+        Format("%d rows", sqlRows), "-");
+  }
+  {
+    auto ours = [&] {
+      ui.answers = {"A", "Z"};
+      BuildAlphabeticalFile(shop, ui, AlphabeticalKind::Members);
+      return static_cast<int>(fs::file_size(shop.File(kMemberAlphaFile)) / 106);
+    };
+    const int oursEntries = ours(), sqlEntries = SqlAlphabetical(sql, dir / "m2-sqlite.dat");
+    add("alphabetical_m2_A_to_Z", Measure(slow, [&](int) { ours(); }),
+        Measure(slow, [&](int) { SqlAlphabetical(sql, dir / "m2-sqlite.dat"); }), Format("%d entries", oursEntries),
+        Format("%d entries", sqlEntries), "none / OFF (files unsynced)");
+  }
+  rows.push_back({"film_list_by_category", 0, 0, "not_built", "", "-", "  (not built in this program)"});
+  if (programUs > 0)
+    rows.push_back({"program_start_exit", programUs, 0, "exit 0", "", "-", "  (no peer: the whole program)"});
+  else if (programUs < 0)
+    rows.push_back({"program_start_exit", 0, 0, "FAILED", "", "-", "  (the program did not end with status 0)"});
 
-  PrintTable(rows);
-  std::printf("\nstartup_check / raw_read = %.2f (goal <= 1.5)\n", oursStart.Median() / raw.Median());
+  const bool same = PrintTable(rows);
+  const double startRatio = oursStart.Median() / raw.Median();
+  std::printf("\nstartup_check / raw_read = %.2f (goal <= 1.1)\n", startRatio);
+  for (const Row& row : rows)
+    if (row.name.rfind("search_", 0) == 0 && row.name.find("_all") != std::string::npos && row.sqlite > 0)
+      std::printf("%s / SQLite = %.2f (goal <= 0.5)\n", row.name.c_str(), row.ours / row.sqlite);
+  if (programUs != 0)
+    std::printf("program_start_exit = %.1f ms (goal <= 40 ms at M)\n", programUs / 1000);
+  if (!same || programUs < 0) {
+    std::fprintf(stderr, "\nthe two sides found different results (rows marked MISMATCH)\n");
+    return 1;
+  }
   return 0;
 }
 
@@ -297,7 +495,7 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow) {
 int main(int argc, char** argv) {
   using namespace ct::bench;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: compare_bench S|M|L|T WORKDIR [--startup|--smoke]\n");
+    std::fprintf(stderr, "usage: compare_bench S|M|L|T WORKDIR [PROGRAM|--startup|--smoke]\n");
     return 2;
   }
   const std::string size = argv[1];
@@ -311,6 +509,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(work);
   const std::filesystem::path dir = FreshShop(work, size, *demo);
   if (mode == "--startup") return StartUpOnly(dir);
-  if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0});
-  return Compare(dir, Repeats{21, 2000, 0.3}, Repeats{5, 200, 1.0});
+  if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0}, "");
+  std::printf("cores: %u, SQLite %s, size %s (%d members, %d films)\n", std::thread::hardware_concurrency(),
+              sqlite3_libversion(), size.c_str(), demo->members, demo->films);
+  return Compare(dir, Repeats{21, 2000, 0.3}, Repeats{5, 200, 1.0}, mode);
 }

@@ -11,12 +11,25 @@
 
 namespace ct::bench {
 
+// Rows of a list page with anything in them.
+inline int FilledRows(const ListPage& page) {
+  int rows = 0;
+  for (const auto& row : page.cells)
+    for (const std::string& cell : row)
+      if (!cell.empty()) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
 class CounterUi final : public NoDevicesUi {
  public:
   std::deque<std::string> answers;  // an empty queue cancels the prompt
   std::deque<int> presses;          // an empty queue leaves the dialog with Cancel
   int messages = 0;
   int pages = 0;
+  int lastPageRows = 0;  // rows with anything in them on the last page shown
 
   std::optional<std::string> Prompt(std::string_view, std::string_view) override {
     if (answers.empty()) return std::nullopt;
@@ -41,8 +54,9 @@ class CounterUi final : public NoDevicesUi {
     }
     return dialog.IsOpen() ? DialogModel::kCancel : dialog.closedWith;
   }
-  ListReply ShowListPage(const ListPage&) override {
+  ListReply ShowListPage(const ListPage& page) override {
     ++pages;
+    lastPageRows = FilledRows(page);
     return ListReply::Cancel;
   }
   std::optional<int> Select(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }

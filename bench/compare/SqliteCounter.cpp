@@ -65,10 +65,16 @@ int SqlSurnameSearch(SqliteShop& sql, std::string_view prefix, bool all) {
   return found;
 }
 
-void SqlInsertMember(SqliteShop& sql, const MemberRecord& member) { sql.insertMember.BindRecord(1, member).Run(); }
-void SqlDeleteMember(SqliteShop& sql, std::int32_t number) { sql.deleteMember.Bind(1, number).Run(); }
+int SqlInsertMember(SqliteShop& sql, const MemberRecord& member) {
+  sql.insertMember.BindRecord(1, member).Run();
+  return sqlite3_changes(sql.db.Handle());
+}
+int SqlDeleteMember(SqliteShop& sql, std::int32_t number) {
+  sql.deleteMember.Bind(1, number).Run();
+  return sqlite3_changes(sql.db.Handle());
+}
 
-void SqlRental(SqliteShop& sql, const OverdueClock& clock, std::int32_t number, const std::int32_t (&films)[3]) {
+int SqlRental(SqliteShop& sql, const OverdueClock& clock, std::int32_t number, const std::int32_t (&films)[3]) {
   MemberRecord member = SqlMember(sql, number);
   ConfigBlock config = ReadConfig(sql);
   const std::string stamp = TimeStampText(clock.now);
@@ -77,7 +83,7 @@ void SqlRental(SqliteShop& sql, const OverdueClock& clock, std::int32_t number, 
   float total = 0;
   for (int i = 0; i < 3; ++i) {
     out[i] = SqlFilm(sql, films[i]);
-    if (out[i].onHireTo != 0) return;
+    if (out[i].onHireTo != 0) return 0;
     member.onHireFilms[i] = films[i];
     SetText(member.onHireOut[i], stamp);
     SetText(member.onHireDue[i], due);
@@ -101,11 +107,12 @@ void SqlRental(SqliteShop& sql, const OverdueClock& clock, std::int32_t number, 
   WriteConfig(sql, config);
   sql.appendLog.Bind(1, entry).Run();
   sql.commit.Run();
+  return 3;
 }
 
-void SqlReturn(SqliteShop& sql, const OverdueClock& clock, std::int32_t filmNumber) {
+int SqlReturn(SqliteShop& sql, const OverdueClock& clock, std::int32_t filmNumber) {
   const FilmRecord asked = SqlFilm(sql, filmNumber);
-  if (asked.onHireTo == 0) return;
+  if (asked.onHireTo == 0) return 0;
   MemberRecord member = SqlMember(sql, asked.onHireTo);
   ConfigBlock config = ReadConfig(sql);
   const std::string stamp = TimeStampText(clock.now);
@@ -125,6 +132,7 @@ void SqlReturn(SqliteShop& sql, const OverdueClock& clock, std::int32_t filmNumb
   Update(sql.updateMember, member);
   WriteConfig(sql, config);
   sql.commit.Run();
+  return static_cast<int>(back.size());
 }
 
 ListPage SqlMemberPage(SqliteShop& sql, std::int32_t from) {
@@ -173,7 +181,8 @@ ListPage SqlOverduePage(SqliteShop& sql, const OverdueClock& clock) {
   return page;
 }
 
-void SqlAlphabetical(SqliteShop& sql, const std::filesystem::path& file) {
+int SqlAlphabetical(SqliteShop& sql, const std::filesystem::path& file) {
+  int entries = 0;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   Statement& rows = sql.membersBySurname;
   while (rows.Step()) {
@@ -185,8 +194,10 @@ void SqlAlphabetical(SqliteShop& sql, const std::filesystem::path& file) {
     SetText(m.road, rows.Text(4));
     const AlphaEntry entry = AlphaEntryOf(m);
     out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
+    ++entries;
   }
   rows.Reset();
+  return entries;
 }
 
 }  // namespace ct::bench

@@ -17,14 +17,16 @@ MemberRecord SqlMember(SqliteShop& sql, std::int32_t number);
 FilmRecord SqlFilm(SqliteShop& sql, std::int32_t number);
 // The matches of a surname prefix; the first only, or all of them.
 int SqlSurnameSearch(SqliteShop& sql, std::string_view prefix, bool all);
-void SqlInsertMember(SqliteShop& sql, const MemberRecord& member);
-void SqlDeleteMember(SqliteShop& sql, std::int32_t number);
-// Three films out to the member in one transaction, and all of them back.
-void SqlRental(SqliteShop& sql, const OverdueClock& clock, std::int32_t member, const std::int32_t (&films)[3]);
-void SqlReturn(SqliteShop& sql, const OverdueClock& clock, std::int32_t film);
+// Rows changed.
+int SqlInsertMember(SqliteShop& sql, const MemberRecord& member);
+int SqlDeleteMember(SqliteShop& sql, std::int32_t number);
+// Three films out to the member in one transaction, and all of them back;
+// each gives the films that went out or came back.
+int SqlRental(SqliteShop& sql, const OverdueClock& clock, std::int32_t member, const std::int32_t (&films)[3]);
+int SqlReturn(SqliteShop& sql, const OverdueClock& clock, std::int32_t film);
 ListPage SqlMemberPage(SqliteShop& sql, std::int32_t from);
 ListPage SqlOverduePage(SqliteShop& sql, const OverdueClock& clock);
-// The entries of m2.dat for A to Z, by surname, into `file`.
-void SqlAlphabetical(SqliteShop& sql, const std::filesystem::path& file);
+// The entries of m2.dat for A to Z, by surname, into `file`; gives how many.
+int SqlAlphabetical(SqliteShop& sql, const std::filesystem::path& file);
 
 }  // namespace ct::bench

@@ -84,7 +84,13 @@ void LoadSqliteShop(const fs::path& dataDir, const fs::path& dbFile) {
           "CREATE INDEX films_number ON films (number);"
           "CREATE INDEX films_title ON films (title);"
           "CREATE INDEX stock_number ON stock (number);"
-          "COMMIT");
+          // Partial covering indexes for the activity counts and the overdue
+          // page, which look only at what is out.
+          "CREATE INDEX films_out ON films (onHireTo, number, returnDate) WHERE onHireTo <> 0;"
+          "CREATE INDEX members_open ON members (number, transactionOpen) WHERE transactionOpen <> 0;"
+          "COMMIT;"
+          "ANALYZE;"
+          "PRAGMA journal_mode = WAL");
 }
 
 void RegisterOverdueDays(Database& db, const OverdueClock* clock) {
@@ -99,7 +105,7 @@ void RegisterOverdueDays(Database& db, const OverdueClock* clock) {
 
 SqliteShop::SqliteShop(const fs::path& dbFile, const OverdueClock* clock) : db(dbFile) {
   RegisterOverdueDays(db, clock);
-  db.Exec("PRAGMA journal_mode = DELETE");
+  db.Exec("PRAGMA journal_mode = WAL");
   memberByNumber = db.Prepare(SelectSql<MemberRecord>("members", "WHERE number = ?"));
   filmByNumber = db.Prepare(SelectSql<FilmRecord>("films", "WHERE number = ?"));
   firstInRange = db.Prepare(SelectSql<MemberRecord>("members", "WHERE surname >= ? AND surname < ? LIMIT 1"));
@@ -114,7 +120,8 @@ SqliteShop::SqliteShop(const fs::path& dbFile, const OverdueClock* clock) : db(d
   memberPage = db.Prepare("SELECT number, surname, title, initial, road FROM members WHERE number >= ? "
                           "ORDER BY number LIMIT 13");
   overdueMembers = db.Prepare(SelectSql<MemberRecord>(
-      "members", ("WHERE number >= 1 AND transactionOpen <> 0 AND " + OverdueCondition() + " ORDER BY number").c_str()));
+      "members", ("INDEXED BY members_open WHERE number >= 1 AND transactionOpen <> 0 AND " + OverdueCondition() +
+                  " ORDER BY number").c_str()));
   membersBySurname =
       db.Prepare("SELECT number, surname, title, initial, road FROM members WHERE number > 0 ORDER BY surname");
   begin = db.Prepare("BEGIN");

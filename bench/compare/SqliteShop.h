@@ -1,8 +1,10 @@
 #pragma once
 // The same shop in SQLite: one table per record file with the columns of the
 // record (the slot as row id, deleted records included, as in the file), an
-// index on the number and on the surname or title, the configuration block as
-// one row and the log as a table. Rollback journal (no WAL), default cache.
+// index on the number and on the surname or title, partial covering indexes
+// for what is out (the activity counts, the overdue page), the configuration
+// block as one row and the log as a table. WAL, default cache; each operation
+// sets the synchronous level that matches what ours syncs.
 
 #include <filesystem>
 #include <string>
@@ -43,8 +45,8 @@ inline constexpr const char* kRecordCountsSql =
     "SELECT count(*), coalesce(sum(number < 0), 0) FROM stock;"
     "SELECT block FROM config WHERE id = 1";
 inline constexpr const char* kFilmsOutSql =
-    "SELECT count(*), coalesce(sum(overdue_days(returnDate) > 0), 0) FROM films WHERE number > 0 AND onHireTo <> 0";
+    "SELECT count(*), coalesce(sum(overdue_days(returnDate) > 0), 0) FROM films WHERE onHireTo <> 0 AND number > 0";
 inline constexpr const char* kActiveMembersSql =
-    "SELECT count(*) FROM members WHERE number > 0 AND transactionOpen <> 0";
+    "SELECT count(*) FROM members WHERE transactionOpen <> 0 AND number > 0";
 
 }  // namespace ct::bench

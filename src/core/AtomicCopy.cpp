@@ -1,73 +1,42 @@
 #include "core/AtomicCopy.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <string_view>
+#include <cstdint>
+#include <string>
 
 #include "core/AtomicFile.h"
-#include "core/FileWrites.h"
+#include "core/FileIo.h"
 
 namespace ct {
 namespace {
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// The kernel copies without the bytes passing through here; where it cannot
-// (another file system kind), plain reads and writes do the same.
-bool CopyContent(int in, int out) {
-  for (;;) {
-    const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
-    if (copied == 0) return true;
-    if (copied > 0) continue;
-    if (errno == EINTR) continue;
-    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
-    break;
-  }
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(in, buffer, sizeof buffer);
+bool CopyContent(const FileDescriptor& in, const FileDescriptor& out) {
+  std::string buffer(1 << 16, '\0');
+  for (std::int64_t at = 0;;) {
+    std::size_t got = 0;
+    if (!ReadAt(in, at, buffer.data(), buffer.size(), got)) return false;
     if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (!WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(got)))) return false;
+    if (!WriteAt(out, at, std::string_view(buffer.data(), got))) return false;
+    at += static_cast<std::int64_t>(got);
   }
 }
 
 }  // namespace
 
 CopyResult CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
-  Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) return CopyResult::SourceNotOpened;
+  const OpenedFile in = OpenFile(from, OpenMode::Read);
+  if (!in.status) return CopyResult::SourceNotOpened;
   const std::filesystem::path temporary = ReplacementPath(to);
-  Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (out.get() < 0) return CopyResult::TargetFailed;
-  bool ok = CopyContent(in.get(), out.get()) && ::fsync(out.get()) == 0;
-  ok = out.Close() && ok;
-  ok = ok && ::rename(temporary.c_str(), to.c_str()) == 0;
+  // A leftover from an attempt that died is started afresh.
+  if (!RemoveFile(temporary)) return CopyResult::TargetFailed;
+  OpenedFile out = OpenFile(temporary, OpenMode::WriteOrCreate);
+  if (!out.status) return CopyResult::TargetFailed;
+  bool ok = CopyContent(in.file, out.file) && SyncData(out.file).Ok();
+  ok = out.file.Close().Ok() && ok;
+  ok = ok && RenameFile(temporary, to).Ok();
   if (!ok) {
-    ::unlink(temporary.c_str());
+    RemoveFile(temporary);
     return CopyResult::TargetFailed;
   }
   SyncDirectory(to.parent_path());

@@ -1,10 +1,8 @@
 #include "core/AtomicFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include "core/FileWrites.h"
+#include "core/FileIo.h"
 
 namespace ct {
 namespace {
@@ -27,18 +25,20 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   const bool replacing = ::stat(path.c_str(), &old) == 0;
 
   if (!Allowed(check, ReplaceStep::Create)) return false;
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  if (replacing) ::fchmod(fd, old.st_mode & 07777);
-
-  bool ok = Allowed(check, ReplaceStep::Write) && WriteAll(fd, bytes);
-  ok = ok && Allowed(check, ReplaceStep::Sync) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && Allowed(check, ReplaceStep::Rename) && ::rename(temporary.c_str(), path.c_str()) == 0;
+  // A leftover from an attempt that died is overwritten, never appended to.
+  if (!RemoveFile(temporary)) return false;
+  OpenedFile opened = OpenFile(temporary, OpenMode::WriteOrCreate);
+  if (!opened.status) return false;
+  bool ok = !replacing || ::fchmod(opened.file.Get(), old.st_mode & 07777) == 0;
+  ok = ok && Allowed(check, ReplaceStep::Write) && WriteAt(opened.file, 0, bytes).Ok();
+  ok = ok && Allowed(check, ReplaceStep::Sync) && SyncData(opened.file).Ok();
+  ok = opened.file.Close().Ok() && ok;
+  ok = ok && Allowed(check, ReplaceStep::Rename) && RenameFile(temporary, path).Ok();
   if (!ok) {
-    ::unlink(temporary.c_str());
+    RemoveFile(temporary);
     return false;
   }
+  // The rename is done; a directory that cannot be synced leaves it to the system.
   SyncDirectory(path.parent_path());
   return true;
 }

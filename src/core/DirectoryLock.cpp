@@ -1,8 +1,6 @@
 #include "core/DirectoryLock.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace ct {
 
@@ -10,20 +8,14 @@ DirectoryLock::~DirectoryLock() { Release(); }
 
 bool DirectoryLock::Acquire(const std::filesystem::path& directory) {
   Release();
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
+  OpenedFile opened = OpenFile(directory, OpenMode::Directory);
+  if (!opened.status) return false;
+  if (::flock(opened.file.Get(), LOCK_EX | LOCK_NB) != 0) return false;
+  held_ = std::move(opened.file);
   return true;
 }
 
-void DirectoryLock::Release() {
-  if (fd_ < 0) return;
-  ::close(fd_);  // closing drops the lock
-  fd_ = -1;
-}
+// Dropping the descriptor drops the lock.
+void DirectoryLock::Release() { held_ = FileDescriptor(); }
 
 }  // namespace ct

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "core/FileIo.h"
+
 namespace ct {
 
 class DirectoryLock {
@@ -18,10 +20,10 @@ class DirectoryLock {
   // Nothing is written into the directory.
   bool Acquire(const std::filesystem::path& directory);
   void Release();
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const { return held_.IsOpen(); }
 
  private:
-  int fd_ = -1;
+  FileDescriptor held_;
 };
 
 }  // namespace ct

@@ -15,6 +15,12 @@ std::string_view TextOf(const char (&field)[N]) {
   return {field, end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : N};
 }
 
+// The most characters a field holds.
+template <std::size_t N>
+constexpr int CharsOf(const char (&)[N]) {
+  return static_cast<int>(N) - 1;
+}
+
 // Stores at most N - 1 characters and clears the rest of the field, so no
 // trace of an earlier, longer value stays in the file.
 template <std::size_t N>

@@ -1,15 +1,19 @@
 #include "data/Backup.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "core/AtomicCopy.h"
+#include "core/CivilDays.h"
 #include "core/FixedText.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
+#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "records/ShopFiles.h"
 #include "shop/ClockTexts.h"
@@ -37,6 +41,44 @@ bool IsShopDirectory(const Shop& shop, const std::filesystem::path& target) {
   return std::filesystem::equivalent(target, shop.dataDir, ec);
 }
 
+// The log entry, then the copies; false after the message of a failed copy.
+bool CopyBackupSet(Shop& shop, Ui& ui, const std::filesystem::path& target, const TimeFields& at) {
+  ui.WaitCursor(true);
+  AppendLogEntry(shop, ui,
+                 Format("\r\n%d:%d %d/%d/%d File backup\r\n", at.hour, at.minute, at.day, at.month, at.year),
+                 LogFailureMessage::Problem);
+  ProgressReport progress(ui, "Backup", static_cast<long long>(std::size(kBackupSet)));
+  for (std::size_t copied = 0; copied < std::size(kBackupSet); ++copied) {
+    const char* name = kBackupSet[copied];
+    progress.Step(Format("Backup: copying %s", name), static_cast<long long>(copied));
+    if (CopyFileAtomically(shop.File(name), target / name) != CopyResult::Done) {
+      ui.WaitCursor(false);
+      ui.Message("Unable to open file", "Problem", MessageButtons::Ok);
+      return false;
+    }
+  }
+  ui.WaitCursor(false);
+  return true;
+}
+
+std::string LastBackupText(const TimeFields& at) {
+  return Format("%04d-%02d-%02d %02d:%02d", at.year, at.month, at.day, at.hour, at.minute);
+}
+
+// Minutes since 1970 of a "YYYY-MM-DD HH:MM" text; nothing for another text.
+std::optional<long long> MinutesOf(std::string_view text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  char tail = 0;
+  const std::string copy(text);
+  if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5)
+    return std::nullopt;
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    return std::nullopt;
+  return DaysFromCivil(year, month, day) * 24 * 60 + hour * 60 + minute;
+}
+
+constexpr long long kMinutesPerDay = 24 * 60;
+
 }  // namespace
 
 void Backup(Shop& shop, Ui& ui) {
@@ -54,21 +96,41 @@ void Backup(Shop& shop, Ui& ui) {
     return;
   }
 
-  ui.WaitCursor(true);
-  AppendLogEntry(shop, ui,
-                 Format("\r\n%d:%d %d/%d/%d File backup\r\n", at.hour, at.minute, at.day, at.month, at.year),
-                 LogFailureMessage::Problem);
-  for (const char* name : kBackupSet) {
-    if (CopyFileAtomically(shop.File(name), target / name) != CopyResult::Done) {
-      ui.WaitCursor(false);
-      ui.Message("Unable to open file", "Problem", MessageButtons::Ok);
-      return;
-    }
-  }
-  ui.WaitCursor(false);
+  if (!CopyBackupSet(shop, ui, target, at)) return;
   // Offered next time; a settings file that cannot be written keeps it for this run.
   shop.settings.Set(kBackupDirectoryKey, *answer);
+  shop.settings.Set(kLastBackupKey, LastBackupText(at));
   ui.Message("Complete", "File backup", MessageButtons::Ok);
+}
+
+void AutomaticBackup(Shop& shop, Ui& ui) {
+  if (!shop.settings.GetBool(kAutomaticBackupKey, true)) return;
+  const std::string directory = shop.settings.Get(kBackupDirectoryKey);
+  if (directory.empty()) return;
+  TimeStamp(shop);
+  const TimeFields at = TimeFieldsOf(shop.lastReading);
+  const std::optional<long long> last = MinutesOf(shop.settings.Get(kLastBackupKey));
+  const std::optional<long long> now = MinutesOf(LastBackupText(at));
+  if (last && now && *now - *last <= kMinutesPerDay) return;
+  const std::filesystem::path target = shop.dataDir / directory;
+  if (IsShopDirectory(shop, target)) return;
+
+  ui.Notice(true);
+  shop.config.backupTime = at;
+  const bool done = SaveConfigBlock(shop, ui) && CopyBackupSet(shop, ui, target, at);
+  ui.Notice(false);
+  if (!done) {
+    ui.Message(Format("The automatic backup to %s could not be made.", directory.c_str()), "File backup",
+               MessageButtons::Ok, MessageIcon::Warning);
+    return;
+  }
+  shop.settings.Set(kLastBackupKey, LastBackupText(at));
+}
+
+void ToggleAutomaticBackup(Shop& shop, Ui& ui) {
+  const bool on = !shop.settings.GetBool(kAutomaticBackupKey, true);
+  if (!shop.settings.SetBool(kAutomaticBackupKey, on))
+    ui.Message("The setting is changed for this run but could not be saved in cinetrove.ini.", "Problem");
 }
 
 }  // namespace ct

@@ -1,9 +1,9 @@
 #include "data/ConfigFile.h"
 
-#include <fstream>
 #include <string_view>
 
-#include "core/AtomicFile.h"
+#include "core/FileIo.h"
+#include "data/ChangeUnit.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
 #include "records/ShopFiles.h"
@@ -14,24 +14,26 @@ constexpr const char* kNotPresent = "Data file: ct.cfg, not present.";
 }  // namespace
 
 bool LoadConfigBlock(Shop& shop, Ui& ui) {
-  std::ifstream in(shop.File(kConfigFile), std::ios::binary);
-  if (!in) {
+  const OpenedFile opened = OpenFile(shop.File(kConfigFile), OpenMode::Read);
+  if (!opened.status) {
     ui.Message(kNotPresent, "Fatal error");
     return false;
   }
   shop.config = ConfigBlock{};
-  in.read(reinterpret_cast<char*>(&shop.config), sizeof(ConfigBlock));
+  // A short file fills what it holds; the rest of the block stays zero.
+  std::size_t got = 0;
+  ReadAt(opened.file, 0, &shop.config, sizeof(ConfigBlock), got);
   return true;
 }
 
 bool SaveConfigBlock(Shop& shop, Ui& ui, ConfigSaver saver) {
   const std::string_view bytes(reinterpret_cast<const char*>(&shop.config), sizeof(ConfigBlock));
-  if (ReplaceFileAtomically(shop.File(kConfigFile), bytes)) return true;
+  ChangeUnit unit(shop, ui);
   if (saver == ConfigSaver::FileReset)
-    ui.Message(kNotPresent, "Fatal error");
+    unit.Replace(kConfigFile, bytes, kNotPresent, "Fatal error");
   else
-    ui.Message("CT.CFG", "Problem");
-  return false;
+    unit.Replace(kConfigFile, bytes, "CT.CFG", "Problem");
+  return unit.Commit();
 }
 
 }  // namespace ct

@@ -9,6 +9,7 @@
 #include "data/ExportRecords.h"
 #include "data/ShopFileGuard.h"
 #include "platform/PromptDialog.h"
+#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
@@ -41,7 +42,9 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
   std::string text;
   text.reserve((index.pairs.size() - FirstLivePosition(index)) * (sizeof(Record) / 2));
   Record record;
+  ProgressReport progress(ui, "Export: " + target.filename().string(), static_cast<long long>(index.pairs.size()));
   for (std::size_t i = FirstLivePosition(index); i < index.pairs.size(); ++i) {
+    if (i % 4096 == 0) progress.Step(static_cast<long long>(i));
     // A record the file no longer holds: no export that looks complete but is not.
     if (!ReadRecordAt(reader, index.pairs[i].slot, record)) {
       ui.Message(notPresent, "Fatal error", MessageButtons::Ok);

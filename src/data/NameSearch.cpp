@@ -16,12 +16,16 @@ NameSearch<Record>::NameSearch(const Shop& shop, RecordFile<Record>& file, std::
     : path_(shop.File(RecordKind<Record>::kFileName)), file_(&file), text_(SearchTextOf(typed)) {}
 
 template <class Record>
+NameSearch<Record>::~NameSearch() = default;
+
+template <class Record>
 bool NameSearch<Record>::Next(Ui& ui) {
   using Kind = RecordKind<Record>;
   const bool continued = started_;
   started_ = true;
 
-  RecordReader reader(path_);
+  if (!reader_ || !reader_->IsOpen()) reader_ = std::make_unique<RecordReader>(path_);
+  RecordReader& reader = *reader_;
   if (!reader.IsOpen()) {
     ui.Message(Kind::kNotPresent, "Fatal error");
     return false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,17 @@ namespace ct {
 struct Shop;
 class Ui;
 
+class RecordReader;
+
+// The file stays open from the first scan to the end of the search (one
+// command), not from one match to the next only.
 template <class Record>
 class NameSearch {
  public:
   NameSearch(const Shop& shop, RecordFile<Record>& file, std::string_view typed);
+  ~NameSearch();
+  NameSearch(const NameSearch&) = delete;
+  NameSearch& operator=(const NameSearch&) = delete;
 
   // Scans on to the next match and makes it the current record (currentSlot
   // its slot). False when the scan passed the last slot or failed; the message
@@ -32,6 +40,7 @@ class NameSearch {
 
  private:
   std::filesystem::path path_;
+  std::unique_ptr<RecordReader> reader_;
   RecordFile<Record>* file_;
   std::string text_;
   std::int32_t nextSlot_ = 0;

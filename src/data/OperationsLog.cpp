@@ -1,13 +1,9 @@
 #include "data/OperationsLog.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdint>
 
-#include <cerrno>
-#include <cstdio>
-
-#include "core/FileWrites.h"
+#include "core/FileIo.h"
+#include "data/ChangeUnit.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
@@ -16,46 +12,46 @@
 namespace ct {
 namespace {
 
+std::string_view FailureText(LogFailureMessage failure) {
+  return failure == LogFailureMessage::FatalError ? "Data file: bun4.dat, not present." : "Data file: bun4.dat.";
+}
+
+std::string_view FailureCaption(LogFailureMessage failure) {
+  return failure == LogFailureMessage::FatalError ? "Fatal error" : "Problem";
+}
+
 void ShowFailure(Ui& ui, LogFailureMessage failure) {
-  if (failure == LogFailureMessage::FatalError)
-    ui.Message("Data file: bun4.dat, not present.", "Fatal error", MessageButtons::Ok);
-  else
-    ui.Message("Data file: bun4.dat.", "Problem", MessageButtons::Ok);
+  ui.Message(FailureText(failure), FailureCaption(failure), MessageButtons::Ok);
 }
 
 }  // namespace
 
 bool AppendLogEntry(Shop& shop, Ui& ui, std::string_view entry, LogFailureMessage failure) {
-  const int fd = ::open(shop.File(kLogFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  if (!OpenFile(shop.File(kLogFile), OpenMode::AppendOrCreate).status) {
     ShowFailure(ui, failure);
     return false;
   }
   // A write the disk refuses is reported like an unopenable log, not passed over.
-  const bool written = WriteAll(fd, entry);
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    ShowFailure(ui, failure);
-    return false;
-  }
-  return true;
+  ChangeUnit unit(shop, ui);
+  unit.Append(kLogFile, entry, FailureText(failure), FailureCaption(failure));
+  return unit.Commit();
 }
 
 std::string LogEntryPrefix(Shop& shop) { return LogPrefix(TimeStamp(shop)); }
 
 bool RollOverLogIfLarge(Shop& shop, Ui& ui) {
-  const std::string log = shop.File(kLogFile).string();
-  const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    ui.Message("Data file: bun4.dat.", "Problem", MessageButtons::Ok);
+  const OpenedFile opened = OpenFile(shop.File(kLogFile), OpenMode::WriteOrCreate);
+  if (!opened.status) {
+    ShowFailure(ui, LogFailureMessage::Problem);
     return false;
   }
-  struct stat status {};
-  const bool sized = ::fstat(fd, &status) == 0;
-  ::close(fd);
-  if (sized && status.st_size > kLogRollOverSize) {
-    // rename replaces the old log in one step.
-    std::rename(log.c_str(), shop.File(kOldLogFile).c_str());
+  std::int64_t size = 0;
+  if (!SizeOf(opened.file, size) || size <= kLogRollOverSize) return true;
+  // rename replaces the old log in one step. When it fails the log goes on
+  // growing where it is, and the next start tries again.
+  if (!RenameFile(shop.File(kLogFile), shop.File(kOldLogFile)) || !SyncDirectory(shop.dataDir)) {
+    ShowFailure(ui, LogFailureMessage::Problem);
+    return true;
   }
   return true;
 }

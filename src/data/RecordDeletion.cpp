@@ -1,5 +1,9 @@
 #include "data/RecordDeletion.h"
 
+#include <memory>
+#include <string_view>
+
+#include "data/ChangeUnit.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
 #include "data/RecordStore.h"
@@ -14,19 +18,25 @@ bool DeleteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   const std::int32_t number = file.current.number;
   Record deleted = file.current;
   MarkDeleted(deleted);
-  switch (WriteRecordAt(shop.File(Kind::kFileName), file.currentSlot, deleted)) {
-    case IoResult::NotOpened:
-      ui.Message(Kind::kNotPresent, "Fatal error");
-      return false;
-    case IoResult::Failed:
-      ui.Message(Kind::kDeletedWriteFailed, "Problem");
-      return false;
-    case IoResult::Done:
-      break;
+  if (!OpenFile(shop.File(Kind::kFileName), OpenMode::Write).status) {
+    ui.Message(Kind::kNotPresent, "Fatal error");
+    return false;
   }
+  ChangeUnit unit(shop, ui);
+  const auto index = std::make_shared<RecordIndex>(file.index);
+  const auto keys = std::make_shared<SortKeys>(file.keys);
+  const Record before = file.current;
+  unit.OnDrop([&file, index, keys, before] {
+    file.index = std::move(*index);
+    file.keys = std::move(*keys);
+    file.current = before;
+  });
+  unit.Write(Kind::kFileName, RecordOffset<Record>(file.currentSlot),
+             std::string_view(reinterpret_cast<const char*>(&deleted), sizeof deleted), Kind::kDeletedWriteFailed,
+             "Problem");
   file.current = deleted;
   DeleteEntry(file.index, file.keys, number, file.currentSlot);
-  return true;
+  return unit.Commit();
 }
 
 template bool DeleteCurrentRecord(Shop&, Ui&, RecordFile<MemberRecord>&);

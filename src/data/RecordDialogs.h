@@ -7,6 +7,7 @@
 //   File(shop)                                the record file
 //   FullDialog(shop)                          the full view of the current record
 //   ShowFound(dialog, record)                 puts a match into the find dialog's controls
+//   FindLayout(dialog)                        declares how the window lays the find dialog out
 
 #include <cstdint>
 #include <string>
@@ -20,11 +21,26 @@ namespace ct {
 
 // Sets a read-only text, adding it on first use, so one function both builds
 // a dialog and refills it with the next record.
-inline void PutText(DialogModel& dialog, int id, std::string label, std::string text) {
+inline void PutText(DialogModel& dialog, int id, std::string label, std::string text, int chars = 0,
+                    bool digits = false) {
   if (DialogControl* control = dialog.Find(id))
     control->text = std::move(text);
   else
-    dialog.AddText(id, std::move(label), std::move(text));
+    dialog.AddText(id, std::move(label), std::move(text), chars).digits = digits;
+}
+
+// The find dialog showing `found`, its "Next" without a handler yet.
+template <class Record, class Forms>
+DialogModel FindDialog(const Record& found) {
+  DialogModel dialog;
+  dialog.resourceId = Forms::kFindDialog;
+  dialog.caption = Forms::kFindCaption;
+  Forms::ShowFound(dialog, found);
+  dialog.AddButton(Forms::kNextButton, "Next");
+  dialog.AddButton(1, "OK", true);
+  dialog.AddButton(DialogModel::kCancel, "Cancel");
+  Forms::FindLayout(dialog);
+  return dialog;
 }
 
 template <class Record, class Forms>
@@ -37,19 +53,14 @@ class RecordLookupDialogs final : public LookupDialogs<Record> {
 
   std::int32_t ChooseMatch(Shop& shop, Ui& ui, NameSearch<Record>& search) override {
     RecordFile<Record>& file = Forms::File(shop);
-    DialogModel dialog;
-    dialog.resourceId = Forms::kFindDialog;
-    dialog.caption = Forms::kFindCaption;
-    Forms::ShowFound(dialog, file.current);
-    dialog.AddButton(Forms::kNextButton, "Next", false, [&](DialogModel& find, Ui& asked) {
+    DialogModel dialog = FindDialog<Record, Forms>(file.current);
+    dialog.FindButton(Forms::kNextButton)->handler = [&](DialogModel& find, Ui& asked) {
       // The end of the matches (or a failed read) has shown its message.
       if (search.Next(asked))
         Forms::ShowFound(find, file.current);
       else
         find.Close(DialogModel::kCancel);
-    });
-    dialog.AddButton(1, "OK", true);
-    dialog.AddButton(DialogModel::kCancel, "Cancel");
+    };
     return ui.RunDialog(dialog) == 1 ? file.current.number : 0;
   }
 };

@@ -9,6 +9,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/FixedText.h"
+#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "records/RecordKinds.h"
 #include "shop/Shop.h"
@@ -56,7 +57,9 @@ bool CleanRecordFile(Shop& shop, Ui& ui) {
     const std::size_t count = size / sizeof(Record);
     std::unordered_set<std::int32_t> seen;
     seen.reserve(count);
+    ProgressReport progress(ui, Format("File reset: cleaning %s", name.c_str()), static_cast<long long>(count));
     for (std::size_t slot = 0; slot < count; ++slot) {
+      if (slot % 4096 == 0) progress.Step(static_cast<long long>(slot));
       Record record;
       char* at = bytes.data() + slot * sizeof(Record);
       std::memcpy(&record, at, sizeof record);

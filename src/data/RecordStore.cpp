@@ -1,9 +1,10 @@
 #include "data/RecordStore.h"
 
+#include <memory>
 #include <string>
-#include <system_error>
 
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "data/NameSearch.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
@@ -29,7 +30,13 @@ std::int32_t ReadByNumber(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int
   const IndexPosition at = FindEntry(file.index, number);
   if (!at.found) return 0;
   const std::int32_t slot = file.index.pairs[at.position].slot;
-  switch (ReadRecordAt(PathOf<Record>(shop), slot, file.current)) {
+  Record read{};
+  IoResult result = ReadRecordAt(PathOf<Record>(shop), slot, read);
+  // What a unit still being collected, or a journal still pending, will write
+  // there is what the record is.
+  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<Record>(slot), &read, sizeof read)) result = IoResult::Done;
+  if (result == IoResult::Done) file.current = read;
+  switch (result) {
     case IoResult::NotOpened:
       ui.Message(Kind::kNotPresent, kFatalError);
       return 0;
@@ -44,14 +51,25 @@ std::int32_t ReadByNumber(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int
   return number;
 }
 
-// A failed append must not leave part of a record behind: a file whose size is
-// not a whole number of records is refused at the next start.
+// A record is written only into a file that is there.
+bool OpensForWriting(const std::filesystem::path& path) { return OpenFile(path, OpenMode::Write).status.Ok(); }
+
 template <class Record>
-void CutPartialAppend(const std::filesystem::path& path, std::int32_t slot) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  const auto end = static_cast<std::uintmax_t>(RecordOffset<Record>(slot));
-  if (!ec && size > end && size < end + sizeof(Record)) std::filesystem::resize_file(path, end, ec);
+std::string_view BytesOf(const Record& record) {
+  return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+// The index, keys and counters as they were, for a unit that is dropped.
+template <class Record>
+void KeepIndexForDrop(ChangeUnit& unit, RecordFile<Record>& file) {
+  auto index = std::make_shared<RecordIndex>(file.index);
+  auto keys = std::make_shared<SortKeys>(file.keys);
+  const std::int32_t slot = file.currentSlot;
+  unit.OnDrop([&file, index, keys, slot] {
+    file.index = std::move(*index);
+    file.keys = std::move(*keys);
+    file.currentSlot = slot;
+  });
 }
 
 }  // namespace
@@ -79,17 +97,14 @@ bool WriteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     ui.Message("Invalid number.", kProblem);
     return false;
   }
-  switch (WriteRecordAt(PathOf<Record>(shop), file.index.pairs[at.position].slot, file.current)) {
-    case IoResult::NotOpened:
-      ui.Message(Kind::kNotPresent, kProblem);
-      return false;
-    case IoResult::Failed:
-      ui.Message(Kind::kWriteFailed, kProblem);
-      return false;
-    case IoResult::Done:
-      break;
+  if (!OpensForWriting(PathOf<Record>(shop))) {
+    ui.Message(Kind::kNotPresent, kProblem);
+    return false;
   }
-  return true;
+  ChangeUnit unit(shop, ui);
+  unit.Write(Kind::kFileName, RecordOffset<Record>(file.index.pairs[at.position].slot), BytesOf(file.current),
+             Kind::kWriteFailed, kProblem);
+  return unit.Commit();
 }
 
 template <class Record>
@@ -109,19 +124,15 @@ bool StoreNewRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   }
 
   const std::int32_t slot = NewRecordSlot(file.index);
-  const bool append = slot == file.index.recordCount;
-  const std::filesystem::path path = PathOf<Record>(shop);
-  switch (WriteRecordAt(path, slot, file.current)) {
-    case IoResult::NotOpened:
-      ui.Message(Kind::kNotPresent, kFatalError);
-      return false;
-    case IoResult::Failed:
-      if (append) CutPartialAppend<Record>(path, slot);
-      ui.Message(Kind::kNewWriteFailed, kProblem);
-      return false;
-    case IoResult::Done:
-      break;
+  if (!OpensForWriting(PathOf<Record>(shop))) {
+    ui.Message(Kind::kNotPresent, kFatalError);
+    return false;
   }
+  // The journal finishes an append cut short by a crash, so the file never
+  // keeps part of a record.
+  ChangeUnit unit(shop, ui);
+  KeepIndexForDrop(unit, file);
+  unit.Write(Kind::kFileName, RecordOffset<Record>(slot), BytesOf(file.current), Kind::kNewWriteFailed, kProblem);
 
   // The room is made and the number checked, so the entry cannot fail now.
   if constexpr (Kind::kHasKeys)
@@ -129,7 +140,7 @@ bool StoreNewRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   else
     InsertEntry(file.index, number);
   file.currentSlot = slot;
-  return true;
+  return unit.Commit();
 }
 
 void MarkDeleted(MemberRecord& record) {

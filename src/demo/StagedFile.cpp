@@ -1,13 +1,12 @@
 #include "demo/StagedFile.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
 #include "core/AtomicFile.h"
-#include "core/FileWrites.h"
+#include "core/FileIo.h"
 
 namespace ct {
 namespace {
@@ -21,7 +20,7 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
   if (errno != EINVAL && errno != ENOSYS) return false;
   std::error_code ec;
   if (std::filesystem::exists(to, ec) || ec) return false;
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  return RenameFile(from, to).Ok();
 }
 
 }  // namespace
@@ -30,12 +29,15 @@ StagedFile::StagedFile(std::filesystem::path target) : target_(std::move(target)
 
 StagedFile::~StagedFile() {
   Close();
-  if (!committed_) ::unlink(staged_.c_str());
+  if (!committed_) RemoveFile(staged_);
 }
 
 bool StagedFile::Open() {
-  fd_ = ::open(staged_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  ok_ = fd_ >= 0;
+  RemoveFile(staged_);
+  OpenedFile opened = OpenFile(staged_, OpenMode::WriteOrCreate);
+  file_ = std::move(opened.file);
+  ok_ = opened.status.Ok();
+  written_ = 0;
   buffer_.reserve(kBufferBytes);
   return ok_;
 }
@@ -43,25 +45,30 @@ bool StagedFile::Open() {
 bool StagedFile::Append(std::string_view bytes) {
   if (!ok_) return false;
   if (buffer_.size() + bytes.size() > kBufferBytes && !Flush()) return false;
-  if (bytes.size() >= kBufferBytes) return ok_ = WriteAll(fd_, bytes);
+  if (bytes.size() >= kBufferBytes) return ok_ = Put(bytes);
   buffer_.append(bytes);
   return true;
 }
 
+bool StagedFile::Put(std::string_view bytes) {
+  if (!WriteAt(file_, written_, bytes)) return false;
+  written_ += static_cast<std::int64_t>(bytes.size());
+  return true;
+}
+
 bool StagedFile::Flush() {
-  ok_ = ok_ && WriteAll(fd_, buffer_);
+  ok_ = ok_ && Put(buffer_);
   buffer_.clear();
   return ok_;
 }
 
 void StagedFile::Close() {
-  if (fd_ >= 0 && ::close(fd_) != 0) ok_ = false;
-  fd_ = -1;
+  if (file_.IsOpen() && !file_.Close()) ok_ = false;
 }
 
 bool StagedFile::Finish() {
-  if (fd_ < 0) return false;
-  ok_ = Flush() && ::fsync(fd_) == 0;
+  if (!file_.IsOpen()) return false;
+  ok_ = Flush() && SyncData(file_).Ok();
   Close();
   finished_ = ok_;
   return ok_;
@@ -75,7 +82,7 @@ bool StagedFile::Commit() {
 }
 
 void StagedFile::Withdraw() {
-  if (committed_) ::unlink(target_.c_str());
+  if (committed_) RemoveFile(target_);
   committed_ = false;
 }
 

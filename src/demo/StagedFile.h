@@ -5,9 +5,12 @@
 // never replaces a file that is already there.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "core/FileIo.h"
 
 namespace ct {
 
@@ -36,13 +39,15 @@ class StagedFile {
   const std::filesystem::path& target() const { return target_; }
 
  private:
+  bool Put(std::string_view bytes);
   bool Flush();
   void Close();
 
   std::filesystem::path target_;
   std::filesystem::path staged_;
   std::string buffer_;
-  int fd_ = -1;
+  FileDescriptor file_;
+  std::int64_t written_ = 0;
   bool ok_ = true;
   bool finished_ = false;
   bool committed_ = false;

@@ -17,11 +17,17 @@ bool IsTitleKeyChar(char c) {
 
 }  // namespace
 
-std::optional<std::string_view> FilmDetailsProblem(const FilmRecord& film) {
+std::optional<FilmFault> FilmDetailsFault(const FilmRecord& film) {
   const std::string_view title = TextOf(film.title);
-  if (title.size() < 2) return "The title must have at least two characters.";
-  if (!IsTitleKeyChar(title[0]) || !IsTitleKeyChar(title[1])) return "Invalid characters in title.";
-  if (film.chargeBand < 1 || film.chargeBand > 8) return "Invalid charge band (1-8)";
+  if (title.size() < 2) return FilmFault{"The title must have at least two characters.", FilmDetail::Title};
+  if (!IsTitleKeyChar(title[0]) || !IsTitleKeyChar(title[1]))
+    return FilmFault{"Invalid characters in title.", FilmDetail::Title};
+  if (film.chargeBand < 1 || film.chargeBand > 8) return FilmFault{"Invalid charge band (1-8)", FilmDetail::ChargeBand};
+  return std::nullopt;
+}
+
+std::optional<std::string_view> FilmDetailsProblem(const FilmRecord& film) {
+  if (const auto fault = FilmDetailsFault(film)) return fault->text;
   return std::nullopt;
 }
 

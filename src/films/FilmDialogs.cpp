@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/FixedText.h"
 #include "data/RecordDialogs.h"
@@ -25,6 +26,31 @@ constexpr const char* kLabels[kFields] = {
     "Cost",            "Number of rentals", "Total revenue", "Last hire date",  "On hire to:",
     "Return date",     "Last hired by:", "",               ""};
 
+// The most characters of each, from the record's widths; stamps as stored,
+// sixteen characters.
+using F = FilmRecord;
+constexpr int kChars[kFields] = {
+    kNumberChars, int(sizeof(F::title)) - 1,    int(sizeof(F::category)) - 1, int(sizeof(F::certificate)) - 1,
+    int(sizeof(F::supplier)) - 1, int(sizeof(F::actor)) - 1, int(sizeof(F::director)) - 1,
+    int(sizeof(F::format)) - 1,   kNumberChars, int(sizeof(F::datePurchased)) - 1, kMoneyChars, kNumberChars,
+    kMoneyChars,  int(sizeof(F::lastHireDate)), kNumberChars, int(sizeof(F::returnDate)), kNumberChars,
+    kNumberChars, kNumberChars};
+constexpr bool kDigits[kFields] = {true,  false, false, false, false, false, false, false, true, false,
+                                   true,  true,  true,  false, true,  false, true,  true,  true};
+
+std::vector<int> Ids(int first, int from, int to) {
+  std::vector<int> ids;
+  for (int i = from; i <= to; ++i) ids.push_back(first + i);
+  return ids;
+}
+
+// The film; its purchase and hires; the last three members who hired it.
+void DeclareLayout(DialogLayout& layout, int first) {
+  layout.Rows("Film", Ids(first, 0, 8));
+  layout.Rows("Hires", Ids(first, 9, 15)).Beside();
+  layout.Table({}, {"Last hired by"}, {{first + 16}, {first + 17}, {first + 18}}).Beside();
+}
+
 // Both dialogs show these in this order from their first control; the stamps
 // as stored, time and date run together.
 void PutFields(DialogModel& dialog, const FilmRecord& f, int first) {
@@ -36,7 +62,8 @@ void PutFields(DialogModel& dialog, const FilmRecord& f, int first) {
       Format("%.2f", f.totalRevenue), Text(f.lastHireDate), Format("%d", f.onHireTo),
       Text(f.returnDate),         Format("%d", f.lastHiredBy[0]), Format("%d", f.lastHiredBy[1]),
       Format("%d", f.lastHiredBy[2])};
-  for (std::size_t i = 0; i < kFields; ++i) PutText(dialog, first + static_cast<int>(i), kLabels[i], texts[i]);
+  for (std::size_t i = 0; i < kFields; ++i)
+    PutText(dialog, first + static_cast<int>(i), kLabels[i], texts[i], kChars[i], kDigits[i]);
 }
 
 struct FilmForms {
@@ -46,6 +73,7 @@ struct FilmForms {
   static RecordFile<FilmRecord>& File(Shop& shop) { return shop.films; }
   static DialogModel FullDialog(Shop& shop) { return FilmDialog(shop.films.current); }
   static void ShowFound(DialogModel& find, const FilmRecord& film) { ShowFoundFilm(find, film); }
+  static void FindLayout(DialogModel& find) { DeclareLayout(find.layout, kFindFirst); }
 };
 
 }  // namespace
@@ -56,10 +84,13 @@ DialogModel FilmDialog(const FilmRecord& film) {
   dialog.caption = "FILM";
   PutFields(dialog, film, kFilmFirst);
   dialog.AddButton(1, "OK", true);
+  DeclareLayout(dialog.layout, kFilmFirst);
   return dialog;
 }
 
 void ShowFoundFilm(DialogModel& find, const FilmRecord& film) { PutFields(find, film, kFindFirst); }
+
+DialogModel FindFilmDialog(const FilmRecord& found) { return FindDialog<FilmRecord, FilmForms>(found); }
 
 LookupDialogs<FilmRecord>& FilmLookupDialogs() {
   static RecordLookupDialogs<FilmRecord, FilmForms> dialogs;

@@ -18,6 +18,9 @@ DialogModel FilmDialog(const FilmRecord& film);
 // Fills FIND FILM's controls with the film, adding them on first use.
 void ShowFoundFilm(DialogModel& find, const FilmRecord& film);
 
+// FIND FILM showing `found`, its "Next" not yet stepping.
+DialogModel FindFilmDialog(const FilmRecord& found);
+
 // The dialogs the film file's lookups show, for the whole run.
 LookupDialogs<FilmRecord>& FilmLookupDialogs();
 

@@ -3,9 +3,14 @@
 // film under the next free number for another copy, or the current film as it
 // stands for an amendment.
 
+#include <optional>
+
+#include "films/FilmChecks.h"
+
 namespace ct {
 
 struct Shop;
+struct DialogModel;
 class Ui;
 
 enum class FilmFormMode {
@@ -17,7 +22,11 @@ enum class FilmFormMode {
 // The button that closed the form.
 enum class FilmFormChoice { Cancel, Ok, Next, Multiple };
 
+// The form as it opens; one coming back after a refused check opens on the
+// field at fault.
+DialogModel FilmForm(Shop& shop, FilmFormMode mode, std::optional<FilmDetail> atFault = std::nullopt);
+
 // Every close but Cancel copies all fields into the current film.
-FilmFormChoice RunFilmForm(Shop& shop, Ui& ui, FilmFormMode mode);
+FilmFormChoice RunFilmForm(Shop& shop, Ui& ui, FilmFormMode mode, std::optional<FilmDetail> atFault = std::nullopt);
 
 }  // namespace ct

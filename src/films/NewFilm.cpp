@@ -17,11 +17,11 @@ namespace ct {
 
 namespace {
 
-std::optional<std::string_view> NewFilmProblem(const Shop& shop) {
+std::optional<FilmFault> NewFilmProblem(const Shop& shop) {
   const FilmRecord& film = shop.films.current;
-  if (film.number <= 0) return "Number outside range.";
-  if (auto problem = FilmDetailsProblem(film)) return problem;
-  if (FindEntry(shop.films.index, film.number).found) return "Number in use.";
+  if (film.number <= 0) return FilmFault{"Number outside range.", FilmDetail::Number};
+  if (auto problem = FilmDetailsFault(film)) return problem;
+  if (FindEntry(shop.films.index, film.number).found) return FilmFault{"Number in use.", FilmDetail::Number};
   return std::nullopt;
 }
 
@@ -44,8 +44,8 @@ void NewFilm(Shop& shop, Ui& ui) {
     // A refused form comes back in its amend form, holding what was typed; its
     // OK is then the button that closed it.
     while (const auto problem = NewFilmProblem(shop)) {
-      ui.Message(*problem, "Problem");
-      choice = RunFilmForm(shop, ui, FilmFormMode::Amend);
+      ui.Message(problem->text, "Problem");
+      choice = RunFilmForm(shop, ui, FilmFormMode::Amend, problem->detail);
       if (choice == FilmFormChoice::Cancel) return;
     }
     PrepareNewFilm(shop.films.current);

@@ -16,6 +16,7 @@
 #include "records/RecordKinds.h"
 #include "lists/AlphaEntry.h"
 #include "lists/ExchangeSort.h"
+#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
@@ -146,6 +147,7 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
       std::min(records.keys.size(), static_cast<std::size_t>(std::max(records.index.recordCount, 0)));
 
   NoticeShown notice(ui);
+  ProgressReport progress(ui, "Sorting by name", static_cast<long long>(BucketCounts::kBuckets));
   const BucketCounts counts(records.keys, slots, range);
 
   std::vector<AlphaEntry> entries;
@@ -211,6 +213,7 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
       for (const AlphaEntry* entry : order) out.write(reinterpret_cast<const char*>(entry), sizeof *entry);
     }
     if (!out) break;
+    progress.Step(static_cast<long long>(bucket));
   }
   out.close();
   if (!out) {

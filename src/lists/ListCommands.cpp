@@ -1,6 +1,8 @@
 #include "lists/ListCommands.h"
 
+#include "lists/Mailmerge.h"
 #include "lists/MemberListPrint.h"
+#include "lists/OverdueLetters.h"
 #include "lists/MemberLists.h"
 #include "lists/TransactionData.h"
 #include "shop/CommandNumbers.h"
@@ -18,6 +20,9 @@ void PrintedMemberList(Shop& shop, Ui& ui) {
   PrintMemberList(shop, ui, command);
 }
 
+void Reminder(Shop& shop, Ui& ui) { PrintOverdueLetter(shop, ui, OverdueLetter::Reminder); }
+void FinalNotice(Shop& shop, Ui& ui) { PrintOverdueLetter(shop, ui, OverdueLetter::FinalNotice); }
+
 constexpr CommandRow kCommands[] = {
     {command::kMembersFromNumber, MemberList<list_kind::kMembersFromNumber>},
     {command::kMembersAlphabetically, MemberList<list_kind::kMembersAlphabetically>},
@@ -34,6 +39,9 @@ constexpr CommandRow kCommands[] = {
     {command::kPrintMembersNotCategory1, PrintedMemberList<command::kPrintMembersNotCategory1>},
     {command::kPrintMembersNotRentedSince, PrintedMemberList<command::kPrintMembersNotRentedSince>},
     {command::kPrintOverdueMembers, PrintedMemberList<command::kPrintOverdueMembers>},
+    {command::kOverdueLetter1, Reminder},
+    {command::kOverdueLetter2, FinalNotice},
+    {command::kMailmerge, Mailmerge},
 };
 
 }  // namespace

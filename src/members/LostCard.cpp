@@ -1,10 +1,10 @@
 #include "members/LostCard.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "records/RecordIndex.h"
 #include "data/RecordStore.h"
 #include "members/MemberPicture.h"
@@ -16,12 +16,12 @@ namespace ct {
 namespace {
 
 // The picture file is named after the number, so the new card gets a copy of
-// the old one's; the stopped card keeps its own. A copy that fails leaves the
-// new card without a picture, as the MEMBER dialog then reports.
-void CopyPicture(Shop& shop, std::int32_t from, std::int32_t to) {
-  std::error_code ec;
-  std::filesystem::copy_file(shop.File(MemberPictureFile(from)), shop.File(MemberPictureFile(to)),
-                             std::filesystem::copy_options::overwrite_existing, ec);
+// the old one's, with the card; the stopped card keeps its own. A picture that
+// cannot be read leaves the new card without one, as the MEMBER dialog then reports.
+void CopyPicture(Shop& shop, ChangeUnit& unit, std::int32_t from, std::int32_t to) {
+  std::string picture;
+  if (!ReadWholeFile(shop.File(MemberPictureFile(from)), picture)) return;
+  unit.Replace(MemberPictureFile(to), picture, "Unable to write bitmap", "Problem");
 }
 
 }  // namespace
@@ -33,8 +33,15 @@ void LostCard(Shop& shop, Ui& ui) {
   if (copy == Reply::Cancel) return;
   MemberRecord& member = shop.members.current;
   member.category = kStoppedCardCategory;
-  if (!WriteMember(shop, ui) || copy != Reply::Yes) return;
+  // The stopped card and its copy under the new number stand together.
+  ChangeUnit unit(shop, ui);
+  if (!WriteMember(shop, ui)) return;
+  if (copy != Reply::Yes) {
+    unit.Commit();
+    return;
+  }
   if (member.transactionOpen != 0) {
+    unit.Commit();
     ui.Message("File cannot be copied", "Member is active");
     return;
   }
@@ -49,8 +56,12 @@ void LostCard(Shop& shop, Ui& ui) {
   ui.Message(Format("New number: %d\r\nName: %s %s %s", member.number, title.c_str(),
                     std::string(TextOf(member.initial)).c_str(), surname.c_str()),
              "Card stopped. Record may still be listed.");
-  if (!StoreNewRecord(shop, ui, shop.members)) return;
-  if (member.hasPicture == 1) CopyPicture(shop, oldNumber, member.number);
+  if (!StoreNewRecord(shop, ui, shop.members)) {
+    unit.Commit();  // the card is stopped all the same
+    return;
+  }
+  if (member.hasPicture == 1) CopyPicture(shop, unit, oldNumber, member.number);
+  if (!unit.Commit()) return;
 
   // Unlike the new member's, this count line always shows the deleted records.
   const RecordIndex& index = shop.members.index;

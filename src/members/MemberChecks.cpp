@@ -17,12 +17,19 @@ bool InRange(char c, char last) {
 
 }  // namespace
 
-std::optional<std::string_view> MemberDetailsProblem(const MemberRecord& member, NameCheck check) {
+std::optional<MemberFault> MemberDetailsFault(const MemberRecord& member, NameCheck check) {
   const std::string_view surname = TextOf(member.surname);
-  if (surname.size() < 2) return "The name must have at least two characters.";
+  if (surname.size() < 2) return MemberFault{"The name must have at least two characters.", MemberDetail::Surname};
   const char lastSecond = check == NameCheck::Amendment ? 'z' : 'Z';
-  if (!InRange(surname[0], 'Z') || !InRange(surname[1], lastSecond)) return "Invalid characters in name.";
-  if (member.category < 1 || member.category > 2000) return "Invalid category (1-2000)";
+  if (!InRange(surname[0], 'Z') || !InRange(surname[1], lastSecond))
+    return MemberFault{"Invalid characters in name.", MemberDetail::Surname};
+  if (member.category < 1 || member.category > 2000)
+    return MemberFault{"Invalid category (1-2000)", MemberDetail::Category};
+  return std::nullopt;
+}
+
+std::optional<std::string_view> MemberDetailsProblem(const MemberRecord& member, NameCheck check) {
+  if (const auto fault = MemberDetailsFault(member, check)) return fault->text;
   return std::nullopt;
 }
 

@@ -17,6 +17,14 @@ enum class NameCheck { NewMember, Amendment };
 // that fails, or nothing. The number check differs between adding and amending.
 std::optional<std::string_view> MemberDetailsProblem(const MemberRecord& member, NameCheck check);
 
+// A refused detail with the field it is about, for the form to go back to.
+enum class MemberDetail { Number, Surname, Category };
+struct MemberFault {
+  std::string_view text;
+  MemberDetail detail;
+};
+std::optional<MemberFault> MemberDetailsFault(const MemberRecord& member, NameCheck check);
+
 // No balance, no rental yet ("NEW"), no returns, no picture, nothing on hire.
 void PrepareNewMember(MemberRecord& member);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "data/OperationsLog.h"
 #include "data/RecordDeletion.h"
 #include "members/MemberQuestion.h"
@@ -28,12 +29,16 @@ void DeleteMember(Shop& shop, Ui& ui) {
   if (ui.Message("Are you sure?", Format("%d Name: %s", number, surname.c_str()), MessageButtons::OkCancel) !=
       Reply::Ok)
     return;
+  // The deletion and its log entry stand together; a log that cannot be
+  // opened loses only the entry, as it always has.
+  ChangeUnit unit(shop, ui);
   if (!DeleteCurrentRecord(shop, ui, shop.members)) return;
 
   const std::string stamp = TimeStamp(shop);
   const std::string entry = Format("\r\nMember %d, %s deleted.  Date: %c%c:%c%c %s\r\n", number, surname.c_str(),
                                    stamp[0], stamp[1], stamp[3], stamp[4], stamp.substr(5).c_str());
-  if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return;
+  const bool logged = AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
+  if (!unit.Commit() || !logged) return;
 
   const RecordIndex& index = shop.members.index;
   shop.pane.AppendLine(Format("Member deleted: %d %s", number, surname.c_str()));

@@ -22,6 +22,9 @@ DialogModel MemberDialog(Shop& shop);
 // Fills FIND MEMBER's controls with the member, adding them on first use.
 void ShowFoundMember(DialogModel& find, const MemberRecord& member);
 
+// FIND MEMBER showing `found`, its "Next" not yet stepping.
+DialogModel FindMemberDialog(const MemberRecord& found);
+
 // The dialogs the member file's lookups show, for the whole run.
 LookupDialogs<MemberRecord>& MemberLookupDialogs();
 

@@ -48,26 +48,43 @@ std::string InitialText(Shop& shop, const FormField<MemberRecord>& field, Member
   return field.newText;
 }
 
+int FieldOf(MemberDetail detail) {
+  switch (detail) {
+    case MemberDetail::Number: return kNumberField;
+    case MemberDetail::Surname: return 1137;
+    case MemberDetail::Category: return 1143;
+  }
+  return kNumberField;
+}
+
 }  // namespace
 
-DialogModel MemberForm(Shop& shop, MemberFormMode mode) {
+DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault) {
   DialogModel form;
   form.resourceId = kMemberForm;
   form.caption = mode == MemberFormMode::Amend ? "Amend member" : "NEW MEMBER";
   for (const FormField<MemberRecord>& field : kFields)
-    form.AddField(field.id, field.label, InitialText(shop, field, mode), field.chars, field.capitals);
+    form.AddField(field.id, field.label, InitialText(shop, field, mode), field.chars, field.capitals).digits =
+        field.digits;
   // The one field that keeps small letters.
   form.AddField(kMembershipFeeField, "Membership fee", "0", 19, false);
   form.AddButton(kMemberFormNext, "Next").visible = mode == MemberFormMode::New;
   form.AddButton(kOkButton, "OK", true);
   form.AddButton(DialogModel::kCancel, "Cancel");
+  // The address down the left, the account on the right; the clerk starts at
+  // the title, the number being offered.
+  form.layout.Rows("Member", {kNumberField, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142});
+  form.layout.Rows("Account", {1143, 1402, 1144, 1145, 1146, 1147, kJoinDateField, 1299, 1400, kMembershipFeeField})
+      .Beside();
+  form.layout.focus = 1135;
+  if (atFault) form.layout.FocusAtFault(FieldOf(*atFault));
   return form;
 }
 
 void TakeMemberForm(const DialogModel& form, MemberRecord& member) { TakeFormFields(form, kFields, member); }
 
-MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode) {
-  DialogModel form = MemberForm(shop, mode);
+MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode, std::optional<MemberDetail> atFault) {
+  DialogModel form = MemberForm(shop, mode, atFault);
   MemberFormResult result;
   switch (ui.RunDialog(form)) {
     case kOkButton: result.choice = MemberFormChoice::Ok; break;

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include <optional>
+
+#include "members/MemberChecks.h"
 #include "records/MemberRecord.h"
 #include "platform/DialogModel.h"
 
@@ -29,13 +32,15 @@ struct MemberFormResult {
   std::string fee;  // the "Membership fee" text; not part of the record
 };
 
-// The form as it opens; the fee field shows "0" in both modes.
-DialogModel MemberForm(Shop& shop, MemberFormMode mode);
+// The form as it opens; the fee field shows "0" in both modes. A form coming
+// back after a refused check opens on the field at fault.
+DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault = std::nullopt);
 
 // Every field but the fee into the member.
 void TakeMemberForm(const DialogModel& form, MemberRecord& member);
 
 // Shows the form; every close but Cancel copies its fields into the current member.
-MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode);
+MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode,
+                               std::optional<MemberDetail> atFault = std::nullopt);
 
 }  // namespace ct

@@ -7,6 +7,8 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "records/RecordIndex.h"
+#include "data/ChangeUnit.h"
+#include "data/ConfigFile.h"
 #include "data/RecordStore.h"
 #include "members/DuplicateChecks.h"
 #include "shop/CommandNumbers.h"
@@ -20,9 +22,9 @@ namespace ct {
 
 namespace {
 
-std::optional<std::string_view> FormProblem(const MemberRecord& member) {
-  if (member.number <= 0) return "Number outside range.";
-  return MemberDetailsProblem(member, NameCheck::NewMember);
+std::optional<MemberFault> FormProblem(const MemberRecord& member) {
+  if (member.number <= 0) return MemberFault{"Number outside range.", MemberDetail::Number};
+  return MemberDetailsFault(member, NameCheck::NewMember);
 }
 
 void ReportNewMember(Shop& shop) {
@@ -40,8 +42,8 @@ bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
   MemberRecord& member = shop.members.current;
   // A refused form comes back in its amend form, holding what was typed.
   while (const auto problem = FormProblem(member)) {
-    ui.Message(*problem, "Problem");
-    form = RunMemberForm(shop, ui, MemberFormMode::Amend);
+    ui.Message(problem->text, "Problem");
+    form = RunMemberForm(shop, ui, MemberFormMode::Amend, problem->detail);
     if (form.choice == MemberFormChoice::Cancel) return false;
   }
   PrepareNewMember(member);
@@ -57,10 +59,14 @@ bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
   ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByName);
   ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByAddress);
   if (ui.Message("Store record?", "New member", MessageButtons::OkCancel) != Reply::Ok) return false;
+  // The record and the fee taken for it are saved together.
+  ChangeUnit unit(shop, ui);
   if (!StoreNewRecord(shop, ui, shop.members)) return false;
-  ReportNewMember(shop);
   shop.config.takingsToday += fee;
   shop.config.newMembersToday += 1;
+  SaveConfigBlock(shop, ui);
+  if (!unit.Commit()) return false;
+  ReportNewMember(shop);
   // Only a form left with "Next" asks for another member; the amend form has none.
   return form.choice == MemberFormChoice::Next;
 }

@@ -14,6 +14,7 @@
 #include "data/RecordStore.h"
 #include "core/Stamps.h"
 #include "members/PruneRule.h"
+#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
@@ -65,9 +66,11 @@ void PruneMembers(Shop& shop, Ui& ui) {
   // Walked by number, not by position: a deletion moves the pair to the front
   // of the index, and the walk goes on with the member that followed it.
   const RecordIndex& index = shop.members.index;
+  ProgressReport progress(ui, "Looking through the members", static_cast<long long>(index.pairs.size()));
   for (std::int32_t from = start;;) {
     const std::size_t at = FindEntry(index, from).position;
     if (at >= index.pairs.size()) return;
+    progress.Step(static_cast<long long>(at));
     const std::int32_t number = index.pairs[at].number;
     // A read that fails has shown its message.
     if (FindMember(shop, ui, number, false) == 0) return;

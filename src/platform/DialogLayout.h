@@ -15,6 +15,13 @@
 
 namespace ct {
 
+// The most characters of texts made from numbers, for the fields and texts
+// that show them.
+inline constexpr int kNumberChars = 11;  // "%d" of any 32-bit number
+inline constexpr int kMoneyChars = 10;   // "%.2f" of any amount a shop handles
+inline constexpr int kStampChars = 17;   // a time-and-date stamp as shown, "09:05 07/03/1998"
+inline constexpr int kDateChars = 11;    // a date field
+
 struct LayoutSection {
   enum class Kind { Rows, Table };
   Kind kind = Kind::Rows;
@@ -29,6 +36,8 @@ struct LayoutSection {
   // (0 leaves a cell empty).
   std::vector<std::string> headings;
   std::vector<std::vector<int>> rows;
+  // Each row starts with its first control's label ("1" to "10" for places).
+  bool rowLabels = false;
 
   LayoutSection& Beside() {
     beside = true;

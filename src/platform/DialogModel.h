@@ -6,7 +6,7 @@
 // The window lays a dialog out by its `layout`, declared where the model is
 // built (see DialogLayout.h); the script runner ignores it. For example:
 //
-//   dialog.AddText(1250, "Member", number, 10);           // shows at most 10 characters
+//   dialog.AddText(1250, "Member", number, kNumberChars).Digits();  // at most 11 digits
 //   dialog.AddField(1137, "Name", name, 29, true);
 //   ...
 //   dialog.layout.Rows("Member", {1250, 1251, 1252}, 2);  // label-and-field rows, two columns
@@ -58,8 +58,14 @@ struct DialogControl {
   int selected = -1;               // list box selection
   std::string pictureFile;         // Picture: file to draw ("" draws nothing)
   int x = 0, y = 0, width = 0, height = 0;  // Picture: the frame
+  bool digits = false;  // shows numbers only, so the window sizes it by its widest digit
   bool visible = true;
   bool enabled = true;
+
+  DialogControl& Digits() {
+    digits = true;
+    return *this;
+  }
 };
 
 // What a button press does when it has a handler: stay open or close.

@@ -24,6 +24,7 @@ struct FormField {
   const char* newText; // what a blank form shows
   std::string (*shown)(const Record&);
   void (*take)(Record&, std::string_view);
+  bool digits = false;  // a number: the window sizes the field by its widest digit
 };
 
 namespace form_fields {
@@ -52,7 +53,7 @@ constexpr FormField<form_fields::RecordOf<Field>> NumberField(int id, const char
   using Record = form_fields::RecordOf<Field>;
   return {id, label, chars, capitals, newText,
           [](const Record& r) { return Format("%d", static_cast<int>(r.*Field)); },
-          [](Record& r, std::string_view text) { r.*Field = ParseDecimal(text); }};
+          [](Record& r, std::string_view text) { r.*Field = ParseDecimal(text); }, true};
 }
 
 template <auto Field>
@@ -61,7 +62,7 @@ constexpr FormField<form_fields::RecordOf<Field>> AmountField(int id, const char
   using Record = form_fields::RecordOf<Field>;
   return {id, label, chars, capitals, newText,
           [](const Record& r) { return Format("%.2f", static_cast<double>(r.*Field)); },
-          [](Record& r, std::string_view text) { r.*Field = ParseAmount(text); }};
+          [](Record& r, std::string_view text) { r.*Field = ParseAmount(text); }, true};
 }
 
 // Every field's text into the record.

@@ -1,18 +1,23 @@
 #include "platform/RadioChoice.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 
 namespace ct {
 
-void AddRadioChoice(DialogModel& dialog, std::initializer_list<RadioOption> options) {
+void AddRadioChoice(DialogModel& dialog, std::initializer_list<RadioOption> options, std::string_view heading) {
   bool first = true;
+  std::vector<int> ids;
   for (const RadioOption& option : options) {
     dialog.AddRadio(option.id, std::string(option.label), 1, first);
     first = false;
+    ids.push_back(option.id);
   }
+  dialog.layout.Rows(std::string(heading), ids);
+  if (!ids.empty()) dialog.layout.focus = ids.front();
   dialog.AddButton(1, "OK", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
 }

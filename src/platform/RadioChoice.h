@@ -16,8 +16,9 @@ struct RadioOption {
   std::string_view label;
 };
 
-// Adds the options as radio group 1 and the OK and Cancel buttons.
-void AddRadioChoice(DialogModel& dialog, std::initializer_list<RadioOption> options);
+// Adds the options as radio group 1 and the OK and Cancel buttons; the window
+// shows them as a section under `heading`, the focus on the first.
+void AddRadioChoice(DialogModel& dialog, std::initializer_list<RadioOption> options, std::string_view heading = {});
 
 // Shows the dialog: the chosen option's id after OK, nothing after Cancel.
 std::optional<int> RunRadioChoice(Ui& ui, DialogModel& dialog);

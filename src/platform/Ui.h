@@ -99,6 +99,11 @@ class Ui {
   virtual void Notice(bool shown) = 0;
   // The busy pointer while files are copied; nothing to see elsewhere.
   virtual void WaitCursor(bool) {}
+  // How far long work has come: `done` of `total` steps, `what` saying what
+  // it is doing. The window shows a progress bar once the work has run for
+  // half a second, and removes it when done reaches total; scripts show
+  // nothing, so transcripts do not depend on it.
+  virtual void Progress(std::string_view /*what*/, long long /*done*/, long long /*total*/) {}
   virtual void ShowGraph(const GraphView& graph) = 0;
 
   // None when there is no default printer.

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/FileIo.h"
+
 namespace ct {
 
 enum class IoResult { Done, NotOpened, Failed };
@@ -26,7 +28,9 @@ class RecordReader {
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return file_.IsOpen(); }
+  // Why the file did not open.
+  const IoStatus& OpenStatus() const { return opened_; }
   // The mapped bytes of a MappedScan reader, or none when it reads by position.
   const unsigned char* Mapped() const { return mapped_; }
   std::size_t MappedSize() const { return mappedSize_; }
@@ -34,7 +38,8 @@ class RecordReader {
   bool ReadAt(std::int64_t offset, void* out, std::size_t size);
 
  private:
-  int fd_ = -1;
+  FileDescriptor file_;
+  IoStatus opened_;
   // Reads that follow on from the last one (a walk in slot order) are served
   // from one larger read ahead; a read elsewhere reads just what it asks for.
   std::vector<unsigned char> ahead_;

@@ -1,13 +1,14 @@
 #include "records/ReservationDayRecord.h"
 
+#include <cstdint>
+
 namespace ct {
 
-void ReadReservationRecord(std::istream& file, int day, ReservationDay& record) {
+void ReadReservationRecord(const FileDescriptor& file, int day, ReservationDay& record) {
   record = EmptyReservationDay(day);
-  file.clear();
-  file.seekg(static_cast<std::streamoff>(day) * sizeof(ReservationDay));
-  file.read(reinterpret_cast<char*>(&record), sizeof(ReservationDay));
-  file.clear();
+  std::size_t got = 0;
+  ReadAt(file, static_cast<std::int64_t>(day) * static_cast<std::int64_t>(sizeof(ReservationDay)), &record,
+         sizeof(ReservationDay), got);
   record.day = day;
 }
 

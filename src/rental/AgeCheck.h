@@ -12,7 +12,7 @@ struct Shop;
 class Ui;
 struct FilmRecord;
 
-inline constexpr std::string_view kAgeCheckSetting = "ageCheck";
+inline constexpr std::string_view kAgeCheckSetting = "age_check";
 
 // 12, 15 or 18 for a certificate naming that age ("12", "12A", "15", "R18");
 // nothing for any other.

@@ -36,26 +36,36 @@ std::string LastItem(Shop& shop, Ui& ui, std::int32_t number) {
   return Format("%d %s", number, std::string(TextOf(films->front().title)).c_str());
 }
 
-void BuildDialog(Shop& shop, Ui& ui, DialogModel& dialog) {
+}  // namespace
+
+DialogModel DebtDialog(Shop& shop, Ui& ui) {
   const MemberRecord& m = shop.members.current;
+  DialogModel dialog;
   dialog.resourceId = 807;
   dialog.caption = "DEBT";
   dialog.AddText(1224, "Member",
                  Format("%d, %s %s %s", m.number, std::string(TextOf(m.title)).c_str(),
-                        std::string(TextOf(m.initial)).c_str(), std::string(TextOf(m.surname)).c_str()));
-  dialog.AddText(1225, {}, std::string(TextOf(m.road)));
-  dialog.AddText(1226, "Last hired", StampShown(m.lastUsed));
-  dialog.AddText(1227, "Last returned", StampShown(m.lastReturned));
-  dialog.AddText(1228, "Last item", LastItem(shop, ui, m.lastItems[9]));
-  dialog.AddText(1229, "Amount owed", Format("%.2f", static_cast<double>(m.owed)));
+                        std::string(TextOf(m.initial)).c_str(), std::string(TextOf(m.surname)).c_str()),
+                 kNumberChars + 2 + CharsOf(m.title) + CharsOf(m.initial) + CharsOf(m.surname) + 2);
+  dialog.AddText(1225, "Road", std::string(TextOf(m.road)), CharsOf(m.road));
+  dialog.AddText(1226, "Last hired", StampShown(m.lastUsed), kStampChars);
+  dialog.AddText(1227, "Last returned", StampShown(m.lastReturned), kStampChars);
+  dialog.AddText(1228, "Last item", LastItem(shop, ui, m.lastItems[9]),
+                 kNumberChars + 1 + int(sizeof(FilmRecord::title)) - 1);
+  dialog.AddText(1229, "Amount owed", Format("%.2f", static_cast<double>(m.owed)), kMoneyChars).Digits();
+  dialog.layout.Rows("Member", {1224, 1225, 1226, 1227, 1228, 1229});
   AddRadioChoice(dialog, {
                              {kTotalPaid, "Total is paid"},
                              {kPayAnotherDay, "Pay another day"},
                              {kPartPaidRestOwed, "Part is paid, rest owed"},
                              {kPartPaidRestWrittenOff, "Part is paid, rest written off"},
                              {kTotalWrittenOff, "Total is written off"},
-                         });
+                         },
+                 "Settlement");
+  return dialog;
 }
+
+namespace {
 
 // A negative amount ends the rental, as Cancel does.
 std::optional<float> AmountPaid(Ui& ui) {
@@ -69,8 +79,7 @@ std::optional<float> AmountPaid(Ui& ui) {
 }  // namespace
 
 bool SettleDebtAtRental(Shop& shop, Ui& ui) {
-  DialogModel dialog;
-  BuildDialog(shop, ui, dialog);
+  DialogModel dialog = DebtDialog(shop, ui);
   const std::optional<int> choice = RunRadioChoice(ui, dialog);
   if (!choice) return false;
 

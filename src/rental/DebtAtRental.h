@@ -5,7 +5,11 @@
 namespace ct {
 
 struct Shop;
+struct DialogModel;
 class Ui;
+
+// The dialog of the current member's debt.
+DialogModel DebtDialog(Shop& shop, Ui& ui);
 
 // Shows the debt and carries out the clerk's choice: takings, the member's
 // balance and record, and the paid text and amount of the transaction. False

@@ -13,8 +13,8 @@ struct Shop;
 class Ui;
 
 inline constexpr std::string_view kReceiptsSetting = "receipts";
-inline constexpr std::string_view kShopNameSetting = "shopName";
-inline constexpr std::string_view kShopAddressSetting = "shopAddress";
+inline constexpr std::string_view kShopNameSetting = "shop_name";
+inline constexpr std::string_view kShopAddressSetting = "shop_address";
 inline constexpr std::string_view kReceiptDocument = "Cinetrove receipt";
 
 enum class ReceiptChoice { Never, Ask, Always };

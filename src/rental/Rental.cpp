@@ -6,6 +6,7 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "core/Latin1.h"
+#include "data/ChangeUnit.h"
 #include "data/RecordStore.h"
 #include "platform/Ui.h"
 #include "core/Stamps.h"
@@ -72,12 +73,18 @@ void RunRental(Shop& shop, Ui& ui, bool dayReturn) {
   const float takingsBefore = shop.config.takingsToday;
   const int transaction = shop.config.transactionNumber;
   if (!FindRentalMember(shop, ui)) return;
+  // Everything the rental writes, a debt paid on the way included, reaches
+  // the files together when it ends; a rental cut short by a crash leaves none.
+  ChangeUnit unit(shop, ui);
   MemberRecord& member = shop.members.current;
   state.amendChoiceMade = false;
   state.owedBefore = member.owed;
   if (!ConfirmCard(ui, member, kStoppedCardCategory, "Card reported lost, OK to reactivate")) return;
   if (!ConfirmCard(ui, member, kCardSuspended, "Card suspended, OK to reactivate")) return;
-  if (member.owed > 0 && !SettleDebtAtRental(shop, ui)) return;
+  if (member.owed > 0 && !SettleDebtAtRental(shop, ui)) {
+    unit.Commit();
+    return;
+  }
 
   state.itemMarks.fill(0);
   // The dialog works on the current member; an abandoned transaction must not
@@ -86,14 +93,14 @@ void RunRental(Shop& shop, Ui& ui, bool dayReturn) {
   const bool ok = OpenRentalDialog(shop, ui);
   if (ok || state.closeMode != CloseMode::Open) {
     if (state.AnyItemMarked()) {
-      CompleteRental(shop, ui);
+      CompleteRental(shop, ui, unit);
       OfferReceipt(shop, ui, RentalReceipt(shop, takingsBefore, transaction));
       return;
     }
     ui.Message("No rental items selected", "Problem", MessageButtons::Ok, MessageIcon::Warning);
   }
   member = beforeDialog;
-  AbandonRental(shop, ui);
+  AbandonRental(shop, ui, unit);
 }
 
 }  // namespace ct

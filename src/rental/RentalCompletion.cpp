@@ -1,10 +1,11 @@
 #include "rental/RentalCompletion.h"
 
-#include <fstream>
 #include <string>
 
 #include "core/Conversions.h"
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "records/RecordKinds.h"
@@ -24,8 +25,7 @@ double Pounds(float amount) { return static_cast<double>(amount); }
 std::string Text(std::string_view text) { return std::string(text); }
 
 bool FilmFileOpens(const Shop& shop) {
-  std::fstream file(shop.File(RecordKind<FilmRecord>::kFileName), std::ios::in | std::ios::out | std::ios::binary);
-  return file.is_open();
+  return OpenFile(shop.File(RecordKind<FilmRecord>::kFileName), OpenMode::ReadWrite).status.Ok();
 }
 
 // The total the clerk settled on: the one computed, one typed over it, or the
@@ -99,7 +99,7 @@ void ReportInPane(Shop& shop) {
 
 }  // namespace
 
-void CompleteRental(Shop& shop, Ui& ui) {
+void CompleteRental(Shop& shop, Ui& ui, ChangeUnit& unit) {
   MemberRecord& member = shop.members.current;
   member.totalHired += shop.rental.EnteredCount();
   SettleTotal(shop);
@@ -108,6 +108,7 @@ void CompleteRental(Shop& shop, Ui& ui) {
   WriteMember(shop, ui);
   ++shop.config.transactionNumber;
 
+  // The member is not written alone: the rental goes no further, and none of it stands.
   if (!FilmFileOpens(shop)) {
     ui.Message(RecordKind<FilmRecord>::kNotPresent, "Fatal error");
     return;
@@ -119,11 +120,11 @@ void CompleteRental(Shop& shop, Ui& ui) {
   entry += MoneyLines(shop);
   // A log that cannot be written loses the entry, not the rental.
   AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
-  ReportInPane(shop);
   SaveConfigBlock(shop, ui);
+  if (unit.Commit()) ReportInPane(shop);
 }
 
-void AbandonRental(Shop& shop, Ui& ui) {
+void AbandonRental(Shop& shop, Ui& ui, ChangeUnit& unit) {
   const MemberRecord& member = shop.members.current;
   const RentalState& state = shop.rental;
   const std::string prefix = LogEntryPrefix(shop);
@@ -136,6 +137,7 @@ void AbandonRental(Shop& shop, Ui& ui) {
   entry += "\r\n";
   AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
   SaveConfigBlock(shop, ui);
+  unit.Commit();
 }
 
 }  // namespace ct

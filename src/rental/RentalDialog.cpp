@@ -29,28 +29,44 @@ void AddMemberControls(Shop& shop, DialogModel& dialog) {
   const MemberRecord& m = shop.members.current;
   const RentalState& state = shop.rental;
   const std::string_view birth = TextOf(m.dateOfBirth);
-  dialog.AddText(1208, "Transaction", Format("%d", shop.config.transactionNumber));
-  dialog.AddText(1209, "Rental number", Format("%d", shop.config.rentalsToday + 1));
-  dialog.AddText(1210, "Rental type", state.dayReturn ? "Day return" : "Normal");
+  dialog.AddText(1208, "Transaction", Format("%d", shop.config.transactionNumber), kNumberChars).Digits();
+  dialog.AddText(1209, "Rental number", Format("%d", shop.config.rentalsToday + 1), kNumberChars).Digits();
+  dialog.AddText(1210, "Rental type", state.dayReturn ? "Day return" : "Normal", 10);
   dialog.AddField(kDays, "Days", state.dayReturn ? "" : Format("%d", shop.config.defaultRentalDays), kDaysChars,
                   false);
-  dialog.AddText(1212, "Member", Format("%d", m.number));
+  dialog.AddText(1212, "Member", Format("%d", m.number), kNumberChars).Digits();
   dialog.AddText(1213, "Date of birth",
-                 !birth.empty() && birth[0] >= '0' && birth[0] <= '9' ? std::string(birth) : std::string());
-  dialog.AddText(1214, {},
+                 !birth.empty() && birth[0] >= '0' && birth[0] <= '9' ? std::string(birth) : std::string(),
+                 CharsOf(m.dateOfBirth));
+  dialog.AddText(1214, "Name",
                  Format("%s %s %s", std::string(TextOf(m.title)).c_str(), std::string(TextOf(m.initial)).c_str(),
-                        std::string(TextOf(m.surname)).c_str()));
-  dialog.AddText(1215, {}, std::string(TextOf(m.road)));
-  dialog.AddText(1216, "Comment", std::string(TextOf(m.comment)));
-  dialog.AddText(1217, "Owed", Format("%.2f", static_cast<double>(m.owed)));
-  dialog.AddText(1218, "Last hired", LastHired(m));
-  dialog.AddText(1299, "Family 1", std::string(TextOf(m.family1)));
-  dialog.AddText(1400, "Family 2", std::string(TextOf(m.family2)));
-  dialog.AddText(1402, "Pin", std::string(TextOf(m.pin)));
-  dialog.AddText(1219, "Onhire", {});
+                        std::string(TextOf(m.surname)).c_str()),
+                 CharsOf(m.title) + CharsOf(m.initial) + CharsOf(m.surname) + 2);
+  dialog.AddText(1215, "Road", std::string(TextOf(m.road)), CharsOf(m.road));
+  dialog.AddText(1216, "Comment", std::string(TextOf(m.comment)), CharsOf(m.comment));
+  dialog.AddText(1217, "Owed", Format("%.2f", static_cast<double>(m.owed)), kMoneyChars).Digits();
+  dialog.AddText(1218, "Last hired", LastHired(m), kDateChars);
+  dialog.AddText(1299, "Family 1", std::string(TextOf(m.family1)), CharsOf(m.family1));
+  dialog.AddText(1400, "Family 2", std::string(TextOf(m.family2)), CharsOf(m.family2));
+  dialog.AddText(1402, "Pin", std::string(TextOf(m.pin)), CharsOf(m.pin));
+  dialog.AddText(1219, "On hire", {}, kOnHireChars);
   dialog.AddField(kTotal, "Total", {}, kTotalChars, false);
   for (int line = 0; line < kHirePlaces; ++line)
-    dialog.AddText(kFirstFilmLine + line, Format("%d", line + 1), {});
+    dialog.AddText(kFirstFilmLine + line, Format("%d", line + 1), {}, kNumberChars + 2 + CharsOf(FilmRecord{}.title));
+}
+
+// The member and the picture above; the ten places, one row each, beside the
+// transaction's own figures.
+void DeclareLayout(DialogModel& dialog) {
+  DialogLayout& layout = dialog.layout;
+  layout.Rows({}, {kMemberPictureFrame});
+  layout.Rows("Member", {1212, 1214, 1215, 1216, 1299, 1400}).Beside();
+  layout.Rows("Account", {1213, 1402, 1217, 1218}).Beside();
+  std::vector<std::vector<int>> places;
+  for (int line = 0; line < kHirePlaces; ++line) places.push_back({kFirstFilmLine + line});
+  layout.Table("Films", {"Place", "Film"}, places).rowLabels = true;
+  layout.Rows("Transaction", {1208, 1209, 1210, 1219, kDays, kTotal}).Beside();
+  layout.focus = kDays;
 }
 
 // The films the member already has, when a transaction is open: they fill the
@@ -102,7 +118,7 @@ void ShowFilmLine(DialogModel& dialog, int line, std::string_view text) {
   if (line >= 0 && line < kHirePlaces) dialog.SetText(kFirstFilmLine + line, text);
 }
 
-bool OpenRentalDialog(Shop& shop, Ui& ui) {
+DialogModel RentalDialog(Shop& shop, Ui& ui) {
   DialogModel dialog;
   dialog.resourceId = kResource;
   dialog.caption = "RENTAL";
@@ -121,6 +137,12 @@ bool OpenRentalDialog(Shop& shop, Ui& ui) {
   dialog.AddButton(kAmend, "Amend / Owe total", false, [&shop](DialogModel& d, Ui& u) { AmendTotal(shop, u, d); });
   dialog.AddButton(DialogModel::kCancel, "Cancel", false,
                    [&shop](DialogModel& d, Ui&) { CloseWith(shop, d, DialogModel::kCancel); });
+  DeclareLayout(dialog);
+  return dialog;
+}
+
+bool OpenRentalDialog(Shop& shop, Ui& ui) {
+  DialogModel dialog = RentalDialog(shop, ui);
   return ui.RunDialog(dialog) == kOk;
 }
 

@@ -22,7 +22,11 @@ constexpr int kFinish = 2417;
 constexpr int kOk = 1;
 constexpr int kTotalChars = 9;
 constexpr int kDaysChars = 9;
+constexpr int kOnHireChars = 28;  // "%d item(s) for %.2f"
 }  // namespace rental_dialog
+
+// The dialog for the current member, with the films already out shown.
+DialogModel RentalDialog(Shop& shop, Ui& ui);
 
 // Runs the dialog for the current member. True when it ended with OK (Finish
 // or Enter); the rental reads shop.rental afterwards either way.

@@ -23,7 +23,9 @@ enum Choice {
   kAmendedTotalOwed = 2809,
 };
 
-std::optional<int> AskChoice(Ui& ui) {
+}  // namespace
+
+DialogModel AmendTotalDialog() {
   DialogModel dialog;
   dialog.resourceId = 808;
   dialog.caption = "Amend / owe transaction total";
@@ -34,6 +36,13 @@ std::optional<int> AskChoice(Ui& ui) {
                              {kTotalOwed, "Total is owed"},
                              {kAmendedTotalOwed, "Amended total is owed"},
                          });
+  return dialog;
+}
+
+namespace {
+
+std::optional<int> AskChoice(Ui& ui) {
+  DialogModel dialog = AmendTotalDialog();
   return RunRadioChoice(ui, dialog);
 }
 

@@ -12,6 +12,9 @@ class Ui;
 // rental. Otherwise a confirmed choice changes the total, the member's balance
 // and the takings and closes the dialog as settled; Cancel at any question
 // goes back to the dialog.
+// The choices of the amendment.
+DialogModel AmendTotalDialog();
+
 void AmendTotal(Shop& shop, Ui& ui, DialogModel& rentalDialog);
 
 }  // namespace ct

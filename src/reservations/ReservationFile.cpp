@@ -1,10 +1,12 @@
 #include "reservations/ReservationFile.h"
 
-#include <fstream>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/AtomicFile.h"
+#include "core/FileIo.h"
+#include "data/ChangeUnit.h"
 #include "platform/Ui.h"
 #include "records/ReservationDayRecord.h"
 #include "shop/Shop.h"
@@ -27,6 +29,8 @@ std::vector<ReservationDay> EmptyBook() {
   return book;
 }
 
+std::int64_t DayOffset(int day) { return static_cast<std::int64_t>(day) * static_cast<std::int64_t>(sizeof(ReservationDay)); }
+
 std::string BookBytes(const std::vector<ReservationDay>& book) {
   return std::string(reinterpret_cast<const char*>(book.data()), sizeof(ReservationDay) * book.size());
 }
@@ -34,40 +38,47 @@ std::string BookBytes(const std::vector<ReservationDay>& book) {
 }  // namespace
 
 bool ReadReservationDay(Shop& shop, Ui& ui, int day) {
-  std::fstream file(shop.File(kReservationFile), std::ios::in | std::ios::out | std::ios::binary);
-  if (!file || !IsPosition(day)) return Problem(ui);
-  ReadReservationRecord(file, day, shop.reservation);
+  // Opened for writing as well, as the book is only read to be changed.
+  const OpenedFile opened = OpenFile(shop.File(kReservationFile), OpenMode::ReadWrite);
+  if (!opened.status || !IsPosition(day)) return Problem(ui);
+  ReadReservationRecord(opened.file, day, shop.reservation);
+  // A change still being collected, or pending, is what the day holds.
+  shop.journal.Overlay(kReservationFile, DayOffset(day), &shop.reservation, sizeof(ReservationDay));
+  shop.reservation.day = day;
   return true;
 }
 
 bool SaveReservationDay(Shop& shop, Ui& ui) {
   const int day = shop.reservation.day;
-  std::fstream file(shop.File(kReservationFile), std::ios::in | std::ios::out | std::ios::binary);
-  if (!file || !IsPosition(day)) return Problem(ui);
-  file.seekp(static_cast<std::streamoff>(day) * sizeof(ReservationDay));
-  file.write(reinterpret_cast<const char*>(&shop.reservation), sizeof(ReservationDay));
-  file.close();
-  return file ? true : Problem(ui);
+  if (!OpenFile(shop.File(kReservationFile), OpenMode::Write).status || !IsPosition(day)) return Problem(ui);
+  ChangeUnit unit(shop, ui);
+  unit.Write(kReservationFile, DayOffset(day),
+             std::string_view(reinterpret_cast<const char*>(&shop.reservation), sizeof(ReservationDay)),
+             kFileMessage, "Problem");
+  return unit.Commit();
 }
 
 bool CreateReservationFile(Shop& shop, Ui& ui) {
   shop.reservation = EmptyReservationDay(0);
-  return ReplaceFileAtomically(shop.File(kReservationFile), BookBytes(EmptyBook())) ? true : Problem(ui);
+  ChangeUnit unit(shop, ui);
+  unit.Replace(kReservationFile, BookBytes(EmptyBook()), kFileMessage, "Problem");
+  return unit.Commit();
 }
 
 bool RotateReservationDays(Shop& shop, Ui& ui, int daysElapsed) {
   if (daysElapsed >= kReservationDaysOffered) return CreateReservationFile(shop, ui);
   if (daysElapsed <= 0) return true;
-  std::ifstream file(shop.File(kReservationFile), std::ios::binary);
-  if (!file) return Problem(ui);
+  const OpenedFile opened = OpenFile(shop.File(kReservationFile), OpenMode::Read);
+  if (!opened.status) return Problem(ui);
   // The days at the far end, and the two spare records, start empty.
   std::vector<ReservationDay> book = EmptyBook();
   for (int from = daysElapsed; from < kReservationDaysOffered; ++from) {
-    ReadReservationRecord(file, from, book[from - daysElapsed]);
+    ReadReservationRecord(opened.file, from, book[from - daysElapsed]);
     book[from - daysElapsed].day = from - daysElapsed;
   }
-  file.close();
-  if (!ReplaceFileAtomically(shop.File(kReservationFile), BookBytes(book))) return Problem(ui);
+  ChangeUnit unit(shop, ui);
+  unit.Replace(kReservationFile, BookBytes(book), kFileMessage, "Problem");
+  if (!unit.Commit()) return false;
   shop.reservation = EmptyReservationDay(kReservationRecords - 1);  // the last day written
   return true;
 }

@@ -22,7 +22,7 @@ bool CreateReservationFile(Shop& shop, Ui& ui);
 // Moves the book on by `daysElapsed` days: record i becomes record i - n, the
 // days at the far end are empty, and past days are dropped. 28 days or more
 // empty the whole book. The file is replaced as a whole, so a crash leaves the
-// old book or the new one.
+// old book or the new one (and with the day's other changes, when a unit is open).
 bool RotateReservationDays(Shop& shop, Ui& ui, int daysElapsed);
 
 }  // namespace ct

@@ -1,6 +1,5 @@
 #include "reservations/SelectionList.h"
 
-#include <fstream>
 
 #include "core/FixedText.h"
 #include "platform/Ui.h"
@@ -15,14 +14,14 @@ namespace {
 constexpr std::size_t kEntryTextChars = 10;
 
 std::vector<std::string> DayLines(Shop& shop, Ui& ui) {
-  std::ifstream file(shop.File(kReservationFile), std::ios::binary);
-  if (!file) {
+  const OpenedFile file = OpenFile(shop.File(kReservationFile), OpenMode::Read);
+  if (!file.status) {
     ui.Message("Data file: resn.dat, not present.", "Fatal error");
     return {};
   }
   std::vector<std::string> lines;
   for (int d = 0; d < kReservationDaysOffered; ++d) {
-    ReadReservationRecord(file, d, shop.reservation);
+    ReadReservationRecord(file.file, d, shop.reservation);
     const CalendarDay date = DayDate(shop, d);
     const char* weekday = kWeekdayNames[date.weekday];
     const int count = shop.reservation.count;

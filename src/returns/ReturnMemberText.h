@@ -4,9 +4,16 @@
 #include <string>
 
 #include "core/FixedText.h"
+#include "records/FilmRecord.h"
 #include "records/MemberRecord.h"
 
 namespace ct {
+
+// The most characters of the name and of a film's item text.
+inline constexpr int kReturnMemberNameChars =
+    int(sizeof(MemberRecord::title) + sizeof(MemberRecord::initial) + sizeof(MemberRecord::surname)) - 1;
+// "%d, %s" of a film's number and title.
+inline constexpr int kFilmItemChars = 11 + 2 + int(sizeof(FilmRecord::title)) - 1;
 
 // "%s %s %s": title, initials, surname.
 inline std::string ReturnMemberName(const MemberRecord& member) {

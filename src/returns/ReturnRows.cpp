@@ -1,6 +1,7 @@
 #include "returns/ReturnRows.h"
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "core/FixedText.h"
@@ -39,25 +40,37 @@ ReturnRows BuildReturnRows(Shop& shop, Ui& ui, std::int32_t askedFilm) {
   return rows;
 }
 
-bool ChooseReturnedFilms(Shop& shop, Ui& ui, ReturnRows& rows) {
-  const MemberRecord& member = shop.members.current;
+DialogModel ReturnDialog(const MemberRecord& member, const ReturnRows& rows) {
   DialogModel dialog;
   dialog.resourceId = 809;
   dialog.caption = "RETURN";
-  dialog.AddText(1250, "Member", Format("%d", member.number));
-  dialog.AddText(1251, {}, ReturnMemberName(member));
-  dialog.AddText(1252, {}, std::string(TextOf(member.road)));
-  dialog.AddText(1253, {}, std::string(TextOf(member.comment)));
-  dialog.AddText(1254, "Transaction charge", Format("%.2f", static_cast<double>(member.transactionTotal)));
+  dialog.AddText(1250, "Member", Format("%d", member.number), kNumberChars).Digits();
+  dialog.AddText(1251, "Name", ReturnMemberName(member), kReturnMemberNameChars);
+  dialog.AddText(1252, "Road", std::string(TextOf(member.road)), CharsOf(member.road));
+  dialog.AddText(1253, "Comment", std::string(TextOf(member.comment)), CharsOf(member.comment));
+  dialog.AddText(1254, "Transaction charge", Format("%.2f", static_cast<double>(member.transactionTotal)),
+                 kMoneyChars)
+      .Digits();
   // Rows without a film stay hidden: they can be neither seen nor ticked.
+  std::vector<std::vector<int>> table;
   for (int row = 0; row < kReturnRows; ++row) {
     const bool holdsFilm = rows[row].filmNumber != 0;
-    dialog.AddText(1230 + row, "Item", rows[row].itemText).visible = holdsFilm;
-    dialog.AddText(1240 + row, "Hired", rows[row].hireDate).visible = holdsFilm;
+    dialog.AddText(1230 + row, "Item", rows[row].itemText, kFilmItemChars).visible = holdsFilm;
+    dialog.AddText(1240 + row, "Hired", rows[row].hireDate, kDateChars).visible = holdsFilm;
     dialog.AddCheckBox(4000 + row, "Return", rows[row].ticked).visible = holdsFilm;
+    table.push_back({1230 + row, 1240 + row, 4000 + row});
   }
   dialog.AddButton(kReturnButton, "Return", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
+  // One row per film, its tick box beside it.
+  dialog.layout.Rows("Member", {1250, 1251, 1252, 1253, 1254});
+  dialog.layout.Table("Films on hire", {"Item", "Hired", "Return"}, table);
+  dialog.layout.focus = 4000;
+  return dialog;
+}
+
+bool ChooseReturnedFilms(Shop& shop, Ui& ui, ReturnRows& rows) {
+  DialogModel dialog = ReturnDialog(shop.members.current, rows);
   if (ui.RunDialog(dialog) != kReturnButton) return false;
   for (int row = 0; row < kReturnRows; ++row) rows[row].ticked = dialog.Checked(4000 + row) && rows[row].filmNumber != 0;
   return true;

@@ -10,6 +10,8 @@
 namespace ct {
 
 struct Shop;
+struct MemberRecord;
+struct DialogModel;
 class Ui;
 
 struct ReturnRow {
@@ -25,6 +27,9 @@ using ReturnRows = std::array<ReturnRow, kReturnRows>;
 // skipped, each film read for its title. The film asked for starts ticked, and
 // every film does when "Return all" is on.
 ReturnRows BuildReturnRows(Shop& shop, Ui& ui, std::int32_t askedFilm);
+
+// The dialog of the rows with the member.
+DialogModel ReturnDialog(const MemberRecord& member, const ReturnRows& rows);
 
 // Shows the rows with the current member; true when "Return" was pressed, with
 // each row's tick as the clerk left it.

@@ -1,12 +1,13 @@
 #include "returns/Returns.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Conversions.h"
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "records/RecordIndex.h"
 #include "records/RecordKinds.h"
 #include "data/RecordStore.h"
@@ -50,8 +51,7 @@ void ReturnFilmAlone(Shop& shop, Ui& ui, const std::string& message) {
 
 // Checked before the first film is touched, so a missing file changes nothing.
 bool FilmFileOpensForUpdate(const Shop& shop) {
-  std::fstream file(shop.File(RecordKind<FilmRecord>::kFileName), std::ios::binary | std::ios::in | std::ios::out);
-  return file.is_open();
+  return OpenFile(shop.File(RecordKind<FilmRecord>::kFileName), OpenMode::ReadWrite).status.Ok();
 }
 
 // Takes one ticked row back into the shop; false when film.dat failed (its
@@ -137,6 +137,8 @@ void RunReturn(Shop& shop, Ui& ui) {
 
   const float takingsBefore = shop.config.takingsToday;
   const float owedBefore = member.owed;
+  // The films, the settlement and the member reach the files together.
+  ChangeUnit unit(shop, ui);
   OverdueRows overdue;
   std::vector<std::string> returned;
   for (int row = 0; row < kReturnRows; ++row) {
@@ -148,6 +150,7 @@ void RunReturn(Shop& shop, Ui& ui) {
   // The transaction total stays as the last rental left it.
   if (!HoldsAnyFilm(member)) member.transactionOpen = 0;
   WriteMember(shop, ui);
+  if (!unit.Commit()) return;
   if (!returned.empty()) ShowReturned(shop, returned, member.number);
   if (shop.config.takingsToday > takingsBefore)
     OfferReceipt(shop, ui, ReturnReceipt(shop, rows, overdue, owedBefore, takingsBefore));

@@ -24,7 +24,9 @@ enum Choice {
   kZeroPaidSpecificOwed = 2815,
 };
 
-std::optional<int> ChooseAllocation(Ui& ui) {
+}  // namespace
+
+DialogModel TotalDueDialog() {
   DialogModel dialog;
   dialog.resourceId = 811;
   dialog.caption = "Total due";
@@ -36,6 +38,13 @@ std::optional<int> ChooseAllocation(Ui& ui) {
                              {kPartPaidSpecificOwed, "Part paid, specific amount owed"},
                              {kZeroPaidSpecificOwed, "Zero paid, specific amount owed"},
                          });
+  return dialog;
+}
+
+namespace {
+
+std::optional<int> ChooseAllocation(Ui& ui) {
+  DialogModel dialog = TotalDueDialog();
   return RunRadioChoice(ui, dialog);
 }
 

@@ -1,6 +1,7 @@
 #include "returns/SettleOverdue.h"
 
 #include <string>
+#include <vector>
 
 #include "core/FixedText.h"
 #include "data/ConfigFile.h"
@@ -26,20 +27,25 @@ void BuildSettlementDialog(DialogModel& dialog, const MemberRecord& member, cons
                            const SettlementValues& values) {
   dialog.resourceId = 810;
   dialog.caption = "PRE-RENTAL DEBT / OVERDUE";
+  std::vector<std::vector<int>> table;
   for (int row = 0; row < kReturnRows; ++row) {
     const bool charged = !rows.itemTexts[row].empty();
-    dialog.AddText(1255 + row, "Item", rows.itemTexts[row]).visible = charged;
-    dialog.AddText(1265 + row, "Charge", rows.chargeTexts[row]).visible = charged;
+    dialog.AddText(1255 + row, "Item", rows.itemTexts[row], kFilmItemChars).visible = charged;
+    dialog.AddText(1265 + row, "Charge", rows.chargeTexts[row], kMoneyChars).Digits().visible = charged;
+    table.push_back({1255 + row, 1265 + row});
   }
-  dialog.AddText(1275, "Member", Format("%d", member.number));
-  dialog.AddText(1276, {}, ReturnMemberName(member));
-  dialog.AddText(1277, {}, std::string(TextOf(member.road)));
-  dialog.AddText(1278, {}, std::string(TextOf(member.comment)));
-  dialog.AddText(1279, "Pre-rental debt", Money(values.preRentalDebt));
-  dialog.AddText(1280, "Overdue items", Money(values.fine));
-  dialog.AddText(kSettleTotalDueField, "Total due", Money(values.totalDue));
+  dialog.AddText(1275, "Member", Format("%d", member.number), kNumberChars).Digits();
+  dialog.AddText(1276, "Name", ReturnMemberName(member), kReturnMemberNameChars);
+  dialog.AddText(1277, "Road", std::string(TextOf(member.road)), CharsOf(member.road));
+  dialog.AddText(1278, "Comment", std::string(TextOf(member.comment)), CharsOf(member.comment));
+  dialog.AddText(1279, "Pre-rental debt", Money(values.preRentalDebt), kMoneyChars).Digits();
+  dialog.AddText(1280, "Overdue items", Money(values.fine), kMoneyChars).Digits();
+  dialog.AddText(kSettleTotalDueField, "Total due", Money(values.totalDue), kMoneyChars).Digits();
   dialog.AddButton(kFinishButton, "FINISH", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
+  dialog.layout.Rows("Member", {1275, 1276, 1277, 1278});
+  dialog.layout.Table("Overdue items", {"Item", "Charge"}, table);
+  dialog.layout.Rows("Settlement", {1279, 1280, kSettleTotalDueField}).Beside();
 }
 
 // The four lines of the settlement, stamped when the dialog opened. A log that
@@ -59,6 +65,14 @@ void LogAndSave(Shop& shop, Ui& ui, const std::string& stamp, const SettlementVa
 
 }  // namespace
 
+DialogModel SettlementDialog(Shop& shop, const OverdueRows& rows, SettlementValues& values) {
+  DialogModel dialog;
+  BuildSettlementDialog(dialog, shop.members.current, rows, values);
+  dialog.AddButton(kAmendTotalDueButton, " Amend / owe total due", false,
+                   [&shop, &values](DialogModel& shown, Ui& asked) { AllocateTotalDue(shop, asked, shown, values); });
+  return dialog;
+}
+
 void SettleOverdue(Shop& shop, Ui& ui, const OverdueRows& rows) {
   MemberRecord& member = shop.members.current;
   SettlementValues values;
@@ -72,10 +86,7 @@ void SettleOverdue(Shop& shop, Ui& ui, const OverdueRows& rows) {
   }
   const std::string stamp = TimeStamp(shop);
 
-  DialogModel dialog;
-  BuildSettlementDialog(dialog, member, rows, values);
-  dialog.AddButton(kAmendTotalDueButton, " Amend / owe total due", false,
-                   [&shop, &values](DialogModel& shown, Ui& asked) { AllocateTotalDue(shop, asked, shown, values); });
+  DialogModel dialog = SettlementDialog(shop, rows, values);
   const int closedWith = ui.RunDialog(dialog);
 
   if (values.allocated) {

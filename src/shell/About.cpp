@@ -4,7 +4,7 @@
 
 namespace ct {
 
-void ShowAbout(Ui& ui) {
+DialogModel AboutDialog() {
   DialogModel about;
   about.resourceId = 2210;
   about.caption = "Cinetrove Library Management System";
@@ -13,6 +13,11 @@ void ShowAbout(Ui& ui) {
   about.AddText(-1, {}, "Version 2.20");
   about.AddText(-1, {}, "Production 18/12/1997");
   about.AddButton(1, "OK", true);
+  return about;
+}
+
+void ShowAbout(Ui& ui) {
+  DialogModel about = AboutDialog();
   ui.RunDialog(about);
 }
 

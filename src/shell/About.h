@@ -4,7 +4,9 @@
 namespace ct {
 
 class Ui;
+struct DialogModel;
 
+DialogModel AboutDialog();
 void ShowAbout(Ui& ui);
 
 }  // namespace ct

@@ -144,6 +144,7 @@ constexpr MenuEntry kOptions[] = {
     Separator(),
     Item(command::kAgeCheck, "A&ge check at rental"),
     Item(command::kReceipts, "Rece&ipts .."),
+    Item(command::kAutomaticBackup, "A&utomatic backup"),
 };
 
 constexpr MenuEntry kUtilities[] = {
@@ -288,12 +289,13 @@ constexpr HelpRow kHelpTexts[] = {
     {2010, "Help"},
     {3001, "Ask before renting a 12, 15 or 18 film to a younger member"},
     {3003, "Print a receipt after each rental and paid return: never, ask or always"},
+    {3004, "Back the data files up by themselves at exit when the last backup is over a day old"},
 };
 static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
                              [](const HelpRow& a, const HelpRow& b) { return a.number < b.number; }));
 
 constexpr int kCheckMarked[] = {command::kNewSearches, command::kMultiplyByDays, command::kReturnAll,
-                                 command::kAgeCheck};
+                                 command::kAgeCheck, command::kAutomaticBackup};
 
 constexpr int kPasswordGreyed[] = {command::kDeleteMember, command::kPruneMembers, command::kAmendCredit, command::kDeleteFilm, command::kAmendStockLine, command::kTakingsAmendment, command::kFileReset, command::kStatus, command::kTakings, command::kPurgeLogs, command::kPurgeTakings};
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DataCommands.h"
+#include "data/LogPrint.h"
 #include "films/FilmCommands.h"
 #include "lists/ListCommands.h"
 #include "members/MemberCommands.h"
@@ -28,6 +29,22 @@ namespace {
 
 void Exit(Shop& shop, Ui&) { shop.endRequested = true; }
 
+// The exits that print first: the status report, then today's log, then the
+// program ends. Until the status report is built, today's log stands in for
+// it: the report's call then takes the place of `standIn`.
+struct ExitPrints {
+  bool status;
+  bool log;
+};
+void ExitWithPrints(Shop& shop, Ui& ui, ExitPrints prints) {
+  const bool standIn = prints.status && !prints.log;
+  if (prints.log || standIn) PrintTodaysLog(shop, ui);
+  shop.endRequested = true;
+}
+void ExitPrintStatus(Shop& shop, Ui& ui) { ExitWithPrints(shop, ui, {.status = true, .log = false}); }
+void ExitPrintLog(Shop& shop, Ui& ui) { ExitWithPrints(shop, ui, {.status = false, .log = true}); }
+void ExitPrintStatusAndLog(Shop& shop, Ui& ui) { ExitWithPrints(shop, ui, {.status = true, .log = true}); }
+
 void About(Shop&, Ui& ui) { ShowAbout(ui); }
 
 void PrintSetup(Shop&, Ui& ui) { ui.PrinterSetup(); }
@@ -46,6 +63,9 @@ void UsingHelp(Shop&, Ui& ui) { ui.ShowHelp(kUsingHelpTopic); }
 
 constexpr CommandRow kShellCommands[] = {
     {command::kExit, Exit},
+    {command::kExitPrintStatus, ExitPrintStatus},
+    {command::kExitPrintLog, ExitPrintLog},
+    {command::kExitPrintStatusAndLog, ExitPrintStatusAndLog},
     {command::kAbout, About},
     {command::kPrintSetup, PrintSetup},
     {command::kFileReset, FileReset},

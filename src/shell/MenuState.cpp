@@ -1,5 +1,6 @@
 #include "shell/MenuState.h"
 
+#include "data/Backup.h"
 #include "rental/AgeCheck.h"
 #include "shell/CommandTable.h"
 #include "shell/Dispatch.h"
@@ -19,6 +20,7 @@ bool IsMenuItemTicked(const Shop& shop, int command) {
     case command::kReturnAll: return shop.config.returnAll != 0;
     case command::kMultiplyByDays: return shop.config.noDayMultiply == 0;
     case command::kAgeCheck: return shop.settings.GetBool(kAgeCheckSetting, false);
+    case command::kAutomaticBackup: return shop.settings.GetBool(kAutomaticBackupKey, true);
     default: return false;
   }
 }

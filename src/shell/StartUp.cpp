@@ -1,11 +1,17 @@
 #include "shell/StartUp.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "core/Journal.h"
+#include "data/Backup.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "shell/StartUpCheck.h"
@@ -36,6 +42,42 @@ bool ReadTodaysReservations(Shop& shop, Ui& ui) {
   return ReadReservationDay(shop, ui, 0);
 }
 
+// Every change needs the directory: the journal lives there, and whole files
+// are replaced beside their old selves. Refused here, before anything is read
+// or written, rather than at the first sale.
+bool DataDirectoryWritable(Shop& shop, Ui& ui) {
+  IoStatus status;
+  if (::access(shop.dataDir.c_str(), W_OK) != 0) status = IoStatus::Failed(errno);
+  if (status) status = OpenFile(shop.File(kJournalFile), OpenMode::WriteOrCreate).status;
+  if (status) return true;
+  ui.Message(Format("The shop's data directory %s cannot be written (%s). Nothing has been changed.",
+                    shop.dataDir.string().c_str(), IoErrorText(status).c_str()),
+             "Fatal error", MessageButtons::Ok);
+  return false;
+}
+
+// A run that died half-way through a change left it whole in the journal, or
+// torn before any file was touched.
+bool FinishInterruptedChange(Shop& shop, Ui& ui) {
+  const RecoveryResult recovered = shop.journal.Recover();
+  switch (recovered.outcome) {
+    case RecoveryOutcome::Nothing:
+    case RecoveryOutcome::Discarded:
+      return true;
+    case RecoveryOutcome::Applied:
+      shop.pane.AppendLine("The last transaction before the interruption has been completed.");
+      shop.pane.AppendLine("  ");
+      return true;
+    case RecoveryOutcome::Failed:
+      break;
+  }
+  ui.Message(Format("The last transaction before the interruption cannot be completed (%s). "
+                    "Nothing has been changed; start again once the disk can be written.",
+                    IoErrorText(recovered.status).c_str()),
+             "Fatal error", MessageButtons::Ok);
+  return false;
+}
+
 void Summary(Shop& shop, const std::string& line) {
   shop.pane.AppendLine(line);
   shop.pane.AppendLine("  ");
@@ -56,6 +98,10 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
     shop.startupFailed = true;
     return false;
   }
+  if (!DataDirectoryWritable(shop, ui) || !FinishInterruptedChange(shop, ui)) {
+    shop.startupFailed = true;
+    return false;
+  }
   shop.settings = Settings::Load(shop.File(kSettingsFile));
   if (!StartUpCheck(shop, ui)) {
     shop.startupFailed = true;
@@ -71,7 +117,7 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
   if (!ReadTodaysReservations(shop, ui)) return true;
   if (shop.reservation.count != 0) ShowReservationList(shop, ui, 0);
 
-  ActivityCounts(shop, ui);
+  StartUpActivityCounts(shop, ui);
   const ClockReading& at = shop.startUpTime;
   Summary(shop, Format("Session start: %d:%02d %s %d/%d/%d", at.hour, at.minute, kWeekdayNames[at.dayOfWeek % 7],
                        at.day, at.month, at.year));
@@ -90,6 +136,7 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
 void ShutDownShop(Shop& shop, Ui& ui) {
   shop.hotKeysRegistered = false;
   if (shop.startupFailed) return;
+  AutomaticBackup(shop, ui);
   TimeStamp(shop);
   shop.config.switchOffTime = TimeFieldsOf(shop.lastReading);
   SaveConfigBlock(shop, ui);

@@ -1,14 +1,16 @@
 #include "shell/StartUpCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <system_error>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "core/MonthLengths.h"
 #include "data/ConfigFile.h"
 #include "records/DayChange.h"
@@ -20,6 +22,7 @@
 #include "reservations/ReservationFile.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
+#include "shop/ClockTexts.h"
 #include "shop/DueDates.h"
 #include "records/ShopFiles.h"
 
@@ -27,98 +30,6 @@ namespace ct {
 namespace {
 
 void Fatal(Ui& ui, std::string_view text) { ui.Message(text, "Fatal error", MessageButtons::Ok); }
-
-// Records are read in batches: one pass over the file, not one call per record.
-// A batch small enough to stay in the cache and to be reused from the heap: a
-// batch of megabytes is fresh memory at every start, and faulting its pages in
-// cost more than reading the file.
-constexpr std::size_t kBatchBytes = 128 * 1024;
-constexpr std::uintmax_t kMapAtMostBytes = 16 * 1024 * 1024;
-
-// The two sort-key characters of a record lying at `at` (none for stock).
-template <class Record>
-SortKey KeyAt(const unsigned char* at) {
-  if constexpr (RecordKind<Record>::kHasKeys) {
-    static const Record layout{};
-    const std::size_t name = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&RecordKind<Record>::Name(layout)) -
-                                                      reinterpret_cast<const unsigned char*>(&layout));
-    return {static_cast<char>(at[name]), static_cast<char>(at[name + 1])};
-  } else {
-    return {};
-  }
-}
-
-template <class Record>
-bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
-  using Kind = RecordKind<Record>;
-  const std::string name(Kind::kFileName);
-  std::ifstream in(shop.File(name), std::ios::binary);
-  if (!in) {
-    Fatal(ui, Format("Data file: %s, not present.", name.c_str()));
-    return false;
-  }
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(shop.File(name), ec);
-  if (ec || size == 0) {
-    Fatal(ui, Format("Data file: %s, no data.", name.c_str()));
-    return false;
-  }
-  if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) {
-    Fatal(ui, Format("Data file: %s, corrupt.", name.c_str()));
-    return false;
-  }
-  const auto count = static_cast<std::int32_t>(size / sizeof(Record));
-  try {
-    RecordIndex index;
-    SortKeys keys;
-    ResetIndex(index, count);
-    if constexpr (Kind::kHasKeys) {
-      // Sized once: growing the keys record by record cost a call per record.
-      keys.reserve(static_cast<std::size_t>(count) + 100);
-      keys.resize(static_cast<std::size_t>(count));
-    }
-    // Only the number and the two key characters of each record are wanted.
-    auto add = [&](std::int32_t slot, std::int32_t number, SortKey key) {
-      if constexpr (Kind::kHasKeys) {
-        // A number below 1 marks a deleted record, whatever the file holds there.
-        AddLoadedRecord(index, keys, number < 1 ? -1 : number, slot, key);
-      } else {
-        AddLoadedRecord(index, number, slot);
-      }
-    };
-    // A small file is read in place through a mapping, with no copy of its
-    // bytes; a large one costs more in page faults that way than the copy of a
-    // batched read (measured with the benchmark in bench/compare).
-    const bool small = size <= kMapAtMostBytes;
-    RecordReader mapped(shop.File(name), small ? RecordReader::Access::MappedScan : RecordReader::Access::Positioned);
-    if (mapped.Mapped() && mapped.MappedSize() == size) {
-      for (std::int32_t slot = 0; slot < count; ++slot) {
-        const unsigned char* at = mapped.Mapped() + static_cast<std::size_t>(slot) * sizeof(Record);
-        std::int32_t number;
-        std::memcpy(&number, at + offsetof(Record, number), sizeof number);
-        add(slot, number, KeyAt<Record>(at));
-      }
-    } else {
-      std::vector<Record> batch(std::max<std::size_t>(1, kBatchBytes / sizeof(Record)));
-      std::int32_t slot = 0;
-      while (slot < count) {
-        in.read(reinterpret_cast<char*>(batch.data()), static_cast<std::streamsize>(batch.size() * sizeof(Record)));
-        const auto got = static_cast<std::size_t>(in.gcount()) / sizeof(Record);
-        if (got == 0) break;
-        for (std::size_t i = 0; i < got && slot < count; ++i, ++slot)
-          add(slot, batch[i].number, KeyAt<Record>(reinterpret_cast<const unsigned char*>(&batch[i])));
-      }
-    }
-    SortIndex(index);
-    file.index = std::move(index);
-    file.keys = std::move(keys);
-  } catch (const std::bad_alloc&) {
-    ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
-    return false;
-  }
-  file.currentSlot = -1;
-  return true;
-}
 
 bool AskUsageGap(Shop& shop, Ui& ui) {
   const TimeFields& off = shop.config.switchOffTime;
@@ -129,12 +40,10 @@ bool AskUsageGap(Shop& shop, Ui& ui) {
 
 }  // namespace
 
-bool LoadMemberFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.members); }
-bool LoadFilmFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.films); }
-bool LoadStockFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.stock); }
-
 bool StartUpCheck(Shop& shop, Ui& ui) {
+  shop.loadedActivity = {};
   if (!LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui) || !LoadStockFile(shop, ui)) return false;
+  shop.loadedActivity.pending = true;
   if (!LoadConfigBlock(shop, ui)) return false;
   // No typed total equals this, until the first item entry replaces it.
   shop.rental.computedTotalText = "Anon";
@@ -147,10 +56,42 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
 
   const std::optional<int> daysElapsed = DayRollOver(shop.config, now, [&] { return AskUsageGap(shop, ui); });
   if (!daysElapsed) return false;
+  // The book moves on together with the day it moved to, or a crash before
+  // the exit save would move it on again at the next start and drop a day's
+  // reservations.
+  ChangeUnit unit(shop, ui);
   if (!RotateReservationDays(shop, ui, *daysElapsed)) return false;
-  // The book has moved on: save the day with it, or a crash before the exit
-  // save would move it on again at the next start and drop a day's reservations.
   SaveConfigBlock(shop, ui);
+  return unit.Commit();
+}
+
+namespace {
+
+void CountWeekTakings(Shop& shop, ActivityFigures& figures) {
+  for (int i = 0; i < 7; ++i) {
+    figures.currentWeekTakings += shop.config.dailyTakings[i];
+    figures.lastWeekTakings += shop.config.dailyTakings[i + 7];
+  }
+}
+
+}  // namespace
+
+bool StartUpActivityCounts(Shop& shop, Ui& ui) {
+  LoadedActivity loaded = std::move(shop.loadedActivity);
+  shop.loadedActivity = {};
+  if (!loaded.pending) return ActivityCounts(shop, ui);
+  ActivityFigures figures;
+  figures.activeMembers = loaded.activeMembers;
+  figures.filmsOnLoan = static_cast<std::int32_t>(loaded.dueStamps.size());
+  // One reading of the clock for the whole count, as it takes no time.
+  TimeStamp(shop);
+  const std::string_view deadline = TextOf(shop.config.returnDeadline);
+  for (const std::array<char, 16>& due : loaded.dueStamps) {
+    const std::string_view stamp(due.data(), ::strnlen(due.data(), due.size()));
+    if (OverdueDaysAt(shop.lastReading, deadline, stamp) > 0) ++figures.overdueCount;
+  }
+  CountWeekTakings(shop, figures);
+  shop.activity = figures;
   return true;
 }
 
@@ -158,13 +99,13 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
   bool complete = true;
   {
-    std::ifstream films(shop.File(kFilmFile), std::ios::binary);
-    if (!films) {
+    RecordReader films(shop.File(kFilmFile));
+    if (!films.IsOpen()) {
       Fatal(ui, "Data file: film.dat, not present.");
       complete = false;
     }
     FilmRecord& film = shop.films.current;
-    while (complete && films.read(reinterpret_cast<char*>(&film), sizeof film)) {
+    for (std::int32_t slot = 0; complete && ReadRecordAt(films, slot, film); ++slot) {
       if (film.number > 0 && film.onHireTo != 0) {
         ++figures.filmsOnLoan;
         if (OverdueDays(shop, TextOf(film.returnDate)) > 0) ++figures.overdueCount;
@@ -172,19 +113,16 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
     }
   }
   if (complete) {
-    std::ifstream members(shop.File(kMemberFile), std::ios::binary);
-    if (!members) {
+    RecordReader members(shop.File(kMemberFile));
+    if (!members.IsOpen()) {
       Fatal(ui, "Data file: member.dat, not present.");
       complete = false;
     }
     MemberRecord& member = shop.members.current;
-    while (complete && members.read(reinterpret_cast<char*>(&member), sizeof member))
+    for (std::int32_t slot = 0; complete && ReadRecordAt(members, slot, member); ++slot)
       if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
   }
-  for (int i = 0; i < 7; ++i) {
-    figures.currentWeekTakings += shop.config.dailyTakings[i];
-    figures.lastWeekTakings += shop.config.dailyTakings[i + 7];
-  }
+  CountWeekTakings(shop, figures);
   shop.activity = figures;
   return complete;
 }

@@ -12,7 +12,9 @@ class Ui;
 // record, configuration or reservation file has been changed.
 bool StartUpCheck(Shop& shop, Ui& ui);
 
-// Loads one record file into its index and keys; false after its message.
+// Loads one record file into its index and keys in one pass, gathering for
+// films and members what the first activity count needs (the last record
+// read is left current); false after its message.
 bool LoadMemberFile(Shop& shop, Ui& ui);
 bool LoadFilmFile(Shop& shop, Ui& ui);
 bool LoadStockFile(Shop& shop, Ui& ui);
@@ -20,5 +22,10 @@ bool LoadStockFile(Shop& shop, Ui& ui);
 // Reads through film.dat and member.dat (leaving their last records current).
 // False when a file cannot be opened; the figures counted so far stand.
 bool ActivityCounts(Shop& shop, Ui& ui);
+
+// The start-up summary's count, right after the start-up check: the same
+// figures as ActivityCounts, taken from the check's own pass without reading
+// the files again (a recount when the check gathered nothing).
+bool StartUpActivityCounts(Shop& shop, Ui& ui);
 
 }  // namespace ct

@@ -11,7 +11,7 @@ namespace ct {
 
 struct Shop;
 
-inline constexpr std::string_view kPdfFolderKey = "pdf-folder";
+inline constexpr std::string_view kPdfFolderKey = "pdf_folder";
 
 // The folder as typed (Latin-1), or "" for the system's default printer.
 std::string PdfFolderText(const Shop& shop);

@@ -7,6 +7,7 @@
 
 #include "core/Clock.h"
 #include "core/DirectoryLock.h"
+#include "core/Journal.h"
 #include "records/ConfigBlock.h"
 #include "records/FilmRecord.h"
 #include "records/MemberRecord.h"
@@ -25,7 +26,7 @@ enum class PasswordMode { Off, On };
 
 struct Shop {
   Shop(std::filesystem::path dataDirectory, const Clock& shopClock)
-      : dataDir(std::move(dataDirectory)), clock(&shopClock) {}
+      : dataDir(std::move(dataDirectory)), clock(&shopClock), journal(dataDir) {}
 
   // Every data file lives in the data directory.
   std::filesystem::path File(std::string_view name) const { return dataDir / name; }
@@ -48,8 +49,10 @@ struct Shop {
   RecordFile<FilmRecord> films;      // film.dat
   RecordFile<StockRecord> stock;     // mans.dat
   ActivityFigures activity;          // as last counted
+  LoadedActivity loadedActivity;     // from the start-up's pass, for its summary
   RentalState rental;                // the rental transaction in progress, or the last one
   DirectoryLock lock;                // held on the data directory for the whole run
+  Journal journal;                   // every change to the data files goes through it
   Settings settings;                 // cinetrove.ini, read at start-up
 };
 

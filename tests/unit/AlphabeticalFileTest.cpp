@@ -88,6 +88,25 @@ TEST_F(AlphabeticalFileTest, MemberEntriesHoldTheirFieldsInAlphabeticalOrder) {
   EXPECT_TRUE(t.ui.messages.empty());
 }
 
+// The window's progress bar follows the buckets and is removed at the end, also
+// when the build stops early.
+TEST_F(AlphabeticalFileTest, ProgressRisesAndEndsWithTheWork) {
+  Members({Member(1, "SMITH"), Member(2, "ADAMS"), Member(3, "YOUNG")});
+  ASSERT_TRUE(Build("A", "Z"));
+  ASSERT_GE(t.ui.progress.size(), 2u);
+  for (std::size_t i = 0; i + 1 < t.ui.progress.size(); ++i) {
+    EXPECT_LT(t.ui.progress[i].first, t.ui.progress[i].second);
+    EXPECT_LE(t.ui.progress[i].first, t.ui.progress[i + 1].first);
+  }
+  EXPECT_EQ(t.ui.progress.back().first, t.ui.progress.back().second);
+
+  t.ui.progress.clear();
+  std::filesystem::remove(t.File("member.dat"));
+  EXPECT_FALSE(Build("A", "Z"));
+  ASSERT_FALSE(t.ui.progress.empty());
+  EXPECT_EQ(t.ui.progress.back().first, t.ui.progress.back().second);
+}
+
 TEST_F(AlphabeticalFileTest, EqualNamesKeepTheOrderTheExchangeSortLeaves) {
   struct Case {
     std::vector<std::string_view> slotOrder;  // numbered 1, 2, ... in slot order

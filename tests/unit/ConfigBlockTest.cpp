@@ -7,6 +7,7 @@
 #include "records/ConfigBlock.h"
 #include "data/ConfigFile.h"
 #include "support/FieldBytes.h"
+#include "support/Faults.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -151,8 +152,8 @@ TEST(ConfigBlock, AMissingFileIsFatal) {
   EXPECT_EQ(t.ui.messages[0].buttons, MessageButtons::Ok);
 }
 
-// The new file cannot be made (a directory stands in its way): the old file
-// stays whole, the block in memory keeps its changes, and the saver's message shows.
+// The disk refuses the save: the old file stays whole, the block in memory
+// keeps its changes, and the saver's message shows.
 TEST(ConfigBlock, AFailedSaveKeepsTheOldFileAndReportsBySaver) {
   struct Case {
     ConfigSaver saver;
@@ -166,9 +167,10 @@ TEST(ConfigBlock, AFailedSaveKeepsTheOldFileAndReportsBySaver) {
     test::WriteFileBytes(t.File("ct.cfg"), image);
     ASSERT_TRUE(LoadConfigBlock(t.shop, t.ui));
     t.shop.config.rentalsToday = 99;
-    std::filesystem::create_directory(ReplacementPath(t.File("ct.cfg")));
-
-    EXPECT_FALSE(SaveConfigBlock(t.shop, t.ui, c.saver));
+    {
+      test::DiskFault full;
+      EXPECT_FALSE(SaveConfigBlock(t.shop, t.ui, c.saver));
+    }
     EXPECT_EQ(test::ReadFileBytes(t.File("ct.cfg")), image);
     EXPECT_EQ(+t.shop.config.rentalsToday, 99);
     ASSERT_EQ(t.ui.messages.size(), 1u);

@@ -16,6 +16,7 @@
 #include "films/FilmChecks.h"
 #include "films/FilmDeletion.h"
 #include "support/RecordFixtures.h"
+#include "support/Faults.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -78,10 +79,10 @@ TEST_F(FilmShop, AmendedTitleMovesTheSortKeysOnceStored) {
   ui.promptAnswers = {"2"};
   ui.fill = [this](DialogModel& form) {
     form.SetText(1102, "ZULU");
-    std::filesystem::remove(t.File("film.dat"));
-    std::filesystem::create_symlink("/dev/full", t.File("film.dat"));
+    InjectFault(Fault::FailWrite, 1, ENOSPC);
   };
   AmendFilm(t.shop, ui);
+  InjectFault(Fault::None);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Film.dat");
   EXPECT_EQ(t.shop.films.keys[1].first, 'B');

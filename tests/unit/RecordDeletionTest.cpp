@@ -13,6 +13,7 @@
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"
+#include "support/Faults.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -81,11 +82,7 @@ TYPED_TEST(RecordDeletionTest, AFailedWriteLeavesFileIndexAndRecord) {
   } cases[] = {
       {"file missing", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
        TypeParam::kNotPresent, "Fatal error"},
-      {"disk full",
-       [](const std::filesystem::path& p) {
-         std::filesystem::remove(p);
-         std::filesystem::create_symlink("/dev/full", p);
-       },
+      {"disk full", [](const std::filesystem::path&) { InjectFault(Fault::FailWrite, 1, ENOSPC); },
        deletedWriteFailed, "Problem"},
   };
   for (const Case& c : cases) {

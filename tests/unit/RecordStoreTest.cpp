@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"
+#include "support/Faults.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -56,10 +59,6 @@ class RecordStoreTest : public ::testing::Test {
     return shown;
   }
 
-  void ReplaceFileByFullDevice() {
-    std::filesystem::remove(path);
-    std::filesystem::create_symlink("/dev/full", path);
-  }
 
   std::string RecordBytes(const Record& record) const {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
@@ -157,9 +156,14 @@ TYPED_TEST(RecordStoreTest, WriteFailuresShowTheirMessagesAndWriteNothing) {
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Problem"}}));
   EXPECT_FALSE(std::filesystem::exists(this->path)) << "the file is not created";
 
-  this->ReplaceFileByFullDevice();
-  EXPECT_FALSE(Kind::Write(this->t.shop, this->t.ui));
+  // A full disk: the journal cannot be written, so the record is not either.
+  test::WriteFileBytes(this->path, before);
+  {
+    test::DiskFault full;
+    EXPECT_FALSE(Kind::Write(this->t.shop, this->t.ui));
+  }
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kWriteFailed), "Problem"}}));
+  EXPECT_EQ(test::ReadFileBytes(this->path), before);
 }
 
 TYPED_TEST(RecordStoreTest, NameSearchFailuresShowTheirMessages) {
@@ -186,11 +190,14 @@ TYPED_TEST(RecordStoreTest, NameSearchFailuresShowTheirMessages) {
   EXPECT_EQ(dialogs.slots, std::vector<std::int32_t>{0});
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNextScanReadFailed), "Problem"}}));
 
+  // A search holds its file from the first scan to its end: a file removed
+  // while the find dialog is open is read on to the last match.
   test::WriteFileBytes(this->path, bytes);
   dialogs.slots.clear();
   dialogs.beforeNext = [&] { std::filesystem::remove(this->path); };
   EXPECT_EQ(Kind::Find(shop, ui, 0, false, "??"), 0);
-  EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Fatal error"}}));
+  EXPECT_EQ(dialogs.slots.size(), bytes.size() / sizeof(Record));
+  EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{"No match found", "Finished"}}));
 
   EXPECT_EQ(Kind::Find(shop, ui, 0, false, "SM"), 0);
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Fatal error"}}));
@@ -263,8 +270,9 @@ TYPED_TEST(RecordStoreTest, AFailedStoreLeavesIndexKeysAndCountersAsTheyWere) {
     SCOPED_TRACE(c.name);
     this->SetUp();
     if (c.withDeletedSlot) this->Delete(3);
+    std::optional<test::DiskFault> full;
     if (c.fullDevice)
-      this->ReplaceFileByFullDevice();
+      full.emplace();
     else
       std::filesystem::remove(this->path);
     const RecordIndex before = this->file.index;
@@ -326,8 +334,11 @@ TEST(StockLineStore, NewLinesUseTheSameIndexWithoutKeys) {
   std::filesystem::remove(path);
   stock.current = test::MakeStockLine(5, "CASES");
   EXPECT_FALSE(StoreNewRecord(t.shop, t.ui, stock));
-  std::filesystem::create_symlink("/dev/full", path);
-  EXPECT_FALSE(StoreNewRecord(t.shop, t.ui, stock));
+  test::WriteFileBytes(path, bytes);
+  {
+    test::DiskFault full;
+    EXPECT_FALSE(StoreNewRecord(t.shop, t.ui, stock));
+  }
   ASSERT_EQ(t.ui.messages.size(), 2u);
   EXPECT_EQ(t.ui.messages[0].text, "Data file: mans.dat, not present.");
   EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");

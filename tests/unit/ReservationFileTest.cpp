@@ -4,6 +4,7 @@
 #include "core/FixedText.h"
 #include "reservations/ReservationFile.h"
 #include "support/ReservationImages.h"
+#include "support/Faults.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -128,8 +129,10 @@ TEST(ReservationFile, AFailedCreateKeepsTheOldBook) {
   test::TestShop t;
   const std::string book = test::ReservationBookImage();
   test::WriteFileBytes(t.File("resn.dat"), book);
-  std::filesystem::create_directory(ReplacementPath(t.File("resn.dat")));
-  EXPECT_FALSE(CreateReservationFile(t.shop, t.ui));
+  {
+    test::DiskFault full;
+    EXPECT_FALSE(CreateReservationFile(t.shop, t.ui));
+  }
   ExpectProblem(t.ui);
   EXPECT_EQ(test::ReadFileBytes(t.File("resn.dat")), book);
 }

@@ -152,5 +152,84 @@ TEST(ActivityCounts, CountsFilmsOutOverdueAndActiveMembers) {
   EXPECT_FLOAT_EQ(t.shop.activity.lastWeekTakings, 2.5f);
 }
 
+// The summary's count at start-up comes from the check's own pass: the same
+// figures with the files gone, and only once.
+TEST(ActivityCounts, TheStartUpCountReadsNoFileAgain) {
+  ShopFiles t;
+  std::vector films{test::MakeFilm(1, "A"), test::MakeFilm(2, "B"), test::MakeFilm(0, "C"), test::MakeFilm(4, "D")};
+  films[0].onHireTo = 5;
+  SetText(films[0].returnDate, "18:0008/03/1998");
+  films[1].onHireTo = 5;
+  SetText(films[1].returnDate, "18:0001/03/1998");
+  films[2].onHireTo = 5;  // deleted
+  test::WriteRecordFile(t.File("film.dat"), films);
+  std::vector members{test::MakeMember(5, "SMITH"), test::MakeMember(6, "JONES"), test::MakeMember(7, "BROWN")};
+  members[0].transactionOpen = 2;
+  members[2].transactionOpen = 2;
+  test::WriteRecordFile(t.File("member.dat"), members);
+  ASSERT_TRUE(StartUpCheck(t.shop, t.ui));
+  t.shop.config.dailyTakings[0] = 10;
+  t.shop.config.dailyTakings[7] = 2.5f;
+  std::filesystem::remove(t.File("film.dat"));
+  std::filesystem::remove(t.File("member.dat"));
+
+  ASSERT_TRUE(StartUpActivityCounts(t.shop, t.ui));
+  EXPECT_TRUE(t.ui.messages.empty());
+  EXPECT_EQ(t.shop.activity.filmsOnLoan, 2);
+  EXPECT_EQ(t.shop.activity.overdueCount, 1);
+  EXPECT_EQ(t.shop.activity.activeMembers, 2);
+  EXPECT_FLOAT_EQ(t.shop.activity.currentWeekTakings, 10);
+  EXPECT_FLOAT_EQ(t.shop.activity.lastWeekTakings, 2.5f);
+  // As after a recount, the last record of each file is current.
+  EXPECT_EQ(TextOf(t.shop.films.current.title), "D");
+  EXPECT_EQ(TextOf(t.shop.members.current.surname), "BROWN");
+
+  EXPECT_FALSE(StartUpActivityCounts(t.shop, t.ui));  // a second count reads the files
+  ASSERT_EQ(t.ui.messages.size(), 1u);
+  EXPECT_EQ(t.ui.messages[0].text, "Data file: film.dat, not present.");
+}
+
+// Files of many reads' length, numbers out of slot order and deleted records
+// scattered: the same index, keys and counters as one pair per slot sorted.
+TEST(StartUpCheck, ALargeFileLoadsAsPairsInSlotOrderSortedStably) {
+  ShopFiles t;
+  std::vector<MemberRecord> members;
+  std::vector<FilmRecord> films;
+  for (int slot = 0; slot < 700; ++slot) {
+    const int number = slot % 13 == 0 ? -1 : slot % 29 == 0 ? 0 : (slot * 7919) % 1000 + 1;
+    const std::string name{static_cast<char>('A' + slot % 26), static_cast<char>('A' + slot / 26 % 26)};
+    members.push_back(test::MakeMember(number, name));
+    films.push_back(test::MakeFilm(number, name));
+    films.push_back(test::MakeFilm(number + 1000, name));
+  }
+  test::WriteRecordFile(t.File("member.dat"), members);
+  test::WriteRecordFile(t.File("film.dat"), films);
+  ASSERT_TRUE(StartUpCheck(t.shop, t.ui));
+
+  for (MemberRecord& m : members) m.number = m.number < 1 ? -1 : m.number;
+  for (FilmRecord& f : films) f.number = f.number < 1 ? -1 : f.number;
+  RecordFile<MemberRecord> expectedMembers;
+  RecordFile<FilmRecord> expectedFilms;
+  test::LoadIndex(expectedMembers, members);
+  test::LoadIndex(expectedFilms, films);
+  auto same = [](const auto& loaded, const auto& expected) {
+    ASSERT_EQ(loaded.index.pairs.size(), expected.index.pairs.size());
+    for (std::size_t i = 0; i < loaded.index.pairs.size(); ++i) {
+      EXPECT_EQ(loaded.index.pairs[i].number, expected.index.pairs[i].number) << i;
+      EXPECT_EQ(loaded.index.pairs[i].slot, expected.index.pairs[i].slot) << i;
+    }
+    EXPECT_EQ(loaded.index.recordCount, expected.index.recordCount);
+    EXPECT_EQ(loaded.index.deletedCount, expected.index.deletedCount);
+    EXPECT_EQ(loaded.index.onSystemCount, expected.index.onSystemCount);
+    ASSERT_EQ(loaded.keys.size(), expected.keys.size());
+    for (std::size_t i = 0; i < loaded.keys.size(); ++i) {
+      EXPECT_EQ(loaded.keys[i].first, expected.keys[i].first) << i;
+      EXPECT_EQ(loaded.keys[i].second, expected.keys[i].second) << i;
+    }
+  };
+  same(t.shop.members, expectedMembers);
+  same(t.shop.films, expectedFilms);
+}
+
 }  // namespace
 }  // namespace ct

@@ -60,7 +60,7 @@ QWidget* ModelDialog::MakeWidget(DialogControl& c) {
     case ControlKind::Field: {
       auto* field = new QLineEdit(this);
       SetUpField(field, c.maxChars, c.capitals);
-      SizeFieldFor(field, c.maxChars > 0 ? c.maxChars : 12);
+      SizeFieldFor(field, c.maxChars > 0 ? c.maxChars : 12, c.digits);
       return field;
     }
     case ControlKind::Text: {
@@ -75,7 +75,7 @@ QWidget* ModelDialog::MakeWidget(DialogControl& c) {
         text->setFont(serif);
         return text;
       }
-      return new TextBox(c.maxChars, this);
+      return new TextBox(c.maxChars, c.digits, this);
     }
     case ControlKind::CheckBox: return new QCheckBox(ToQt(c.label), this);
     case ControlKind::Radio: return new QRadioButton(ToQt(c.label), this);
@@ -210,7 +210,17 @@ void ModelDialog::PlaceTable(const LayoutSection& section, QGridLayout* grid) {
     heading->setFont(bold);
     grid->addWidget(heading, 0, int(column));
   }
+  const int first = section.rowLabels ? 1 : 0;
   for (std::size_t row = 0; row < section.rows.size(); ++row) {
+    if (section.rowLabels && !section.rows[row].empty()) {
+      if (const DialogControl* c = model_.Find(section.rows[row][0])) {
+        auto* label = new QLabel(ToQt(c->label), this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        KeepPlaceWhenHidden(label);
+        labels_[c->id] = label;
+        grid->addWidget(label, int(row) + 1, 0);
+      }
+    }
     for (std::size_t column = 0; column < section.rows[row].size(); ++column) {
       const int id = section.rows[row][column];
       if (id == 0) continue;
@@ -223,7 +233,7 @@ void ModelDialog::PlaceTable(const LayoutSection& section, QGridLayout* grid) {
       const Qt::Alignment align = c->kind == ControlKind::CheckBox || c->kind == ControlKind::Radio
                                       ? Qt::AlignHCenter
                                       : Qt::AlignLeft;
-      grid->addWidget(widget, int(row) + 1, int(column), align);
+      grid->addWidget(widget, int(row) + 1, int(column) + first, align);
     }
   }
 }
@@ -281,7 +291,7 @@ void ModelDialog::ShowModel() {
       }
       case ControlKind::Picture: {
         auto* picture = static_cast<QLabel*>(widget);
-        const QImage image(ToQt(c.pictureFile));
+        const QImage image = c.pictureFile.empty() ? QImage() : QImage(ToQt(c.pictureFile));
         picture->setPixmap(image.isNull() ? QPixmap()
                                           : QPixmap::fromImage(image.scaled(c.width, c.height, Qt::IgnoreAspectRatio,
                                                                             Qt::SmoothTransformation)));

@@ -12,6 +12,7 @@
 #include "ui/qt/CounterView.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/ModelDialog.h"
+#include "ui/qt/ProgressBox.h"
 #include "ui/qt/PromptBox.h"
 #include "ui/qt/QtPrinter.h"
 #include "ui/qt/QtText.h"
@@ -128,6 +129,15 @@ void QtUi::WaitCursor(bool shown) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
     QApplication::restoreOverrideCursor();
+}
+
+void QtUi::Progress(std::string_view what, long long done, long long total) {
+  if (done >= total) {
+    if (progress_) progress_->deleteLater();
+    return;
+  }
+  if (!progress_) progress_ = new ProgressBox(window_);
+  progress_->Report(ToQt(what), done, total);
 }
 
 std::optional<std::filesystem::path> QtUi::ChoosePictureFile() {

@@ -11,6 +11,7 @@
 namespace ct::qt {
 
 class NoticeBox;
+class ProgressBox;
 
 class QtUi final : public Ui {
  public:
@@ -29,6 +30,7 @@ class QtUi final : public Ui {
   std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override;
   void Notice(bool shown) override;
   void WaitCursor(bool shown) override;
+  void Progress(std::string_view what, long long done, long long total) override;
   void ShowGraph(const GraphView& graph) override;
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
   void PrinterSetup() override;
@@ -44,6 +46,7 @@ class QtUi final : public Ui {
  private:
   QPointer<QWidget> window_;
   QPointer<NoticeBox> notice_;
+  QPointer<ProgressBox> progress_;
   std::function<PrintRoute()> printRoute_;
 };
 

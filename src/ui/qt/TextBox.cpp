@@ -16,9 +16,11 @@ constexpr int kPadding = 3;        // inside the frame, each side
 // QLineEdit keeps this much room each side of its text, inside the contents.
 constexpr int kLineEditMargin = 2;
 
-QChar WidestChar(const QFontMetrics& metrics) {
-  static const QString kCandidates = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QChar widest = 'W';
+QChar WidestChar(const QFontMetrics& metrics, bool digits) {
+  static const QString kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static const QString kDigits = "0123456789";
+  const QString& kCandidates = digits ? kDigits : kCapitals;
+  QChar widest = kCandidates[0];
   for (QChar c : kCandidates)
     if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) widest = c;
   return widest;
@@ -26,20 +28,20 @@ QChar WidestChar(const QFontMetrics& metrics) {
 
 }  // namespace
 
-QString WidestText(int chars) {
-  return QString(std::max(chars, 0), WidestChar(QFontMetrics(QFont())));
+QString WidestText(int chars, bool digits) {
+  return QString(std::max(chars, 0), WidestChar(QFontMetrics(QFont()), digits));
 }
 
-int WidestTextWidth(const QFontMetrics& metrics, int chars) {
-  return metrics.horizontalAdvance(QString(std::max(chars, 0), WidestChar(metrics)));
+int WidestTextWidth(const QFontMetrics& metrics, int chars, bool digits) {
+  return metrics.horizontalAdvance(QString(std::max(chars, 0), WidestChar(metrics, digits)));
 }
 
-void SizeFieldFor(QLineEdit* field, int chars) {
+void SizeFieldFor(QLineEdit* field, int chars, bool digits) {
   QStyleOptionFrame option;
   option.initFrom(field);
   option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
   const QFontMetrics metrics = field->fontMetrics();
-  const QSize contents(WidestTextWidth(metrics, chars) + 2 * kLineEditMargin + 2, metrics.height());
+  const QSize contents(WidestTextWidth(metrics, chars, digits) + 2 * kLineEditMargin + 2, metrics.height());
   const QSize size = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field);
   field->setFixedWidth(size.width());
 }
@@ -54,7 +56,8 @@ bool FieldShowsWhole(const QLineEdit* field, const QString& text) {
   return field->fontMetrics().horizontalAdvance(text) <= contents.width() - 2 * kLineEditMargin;
 }
 
-TextBox::TextBox(int chars, QWidget* parent) : QFrame(parent), chars_(chars > 0 ? chars : kDefaultChars) {
+TextBox::TextBox(int chars, bool digits, QWidget* parent)
+    : QFrame(parent), chars_(chars > 0 ? chars : kDefaultChars), digits_(digits) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setFixedSize(sizeHint());
 }
@@ -73,7 +76,7 @@ bool TextBox::showsWhole(const QString& text) const {
 QSize TextBox::sizeHint() const {
   const QFontMetrics metrics = fontMetrics();
   const int frame = 2 * frameWidth();
-  return {WidestTextWidth(metrics, chars_) + 2 * kPadding + frame, metrics.height() + 4 + frame};
+  return {WidestTextWidth(metrics, chars_, digits_) + 2 * kPadding + frame, metrics.height() + 4 + frame};
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

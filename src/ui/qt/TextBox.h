@@ -11,20 +11,20 @@ class QLineEdit;
 
 namespace ct::qt {
 
-// The widest text of `chars` characters a clerk can put into a field: every
-// one the widest capital or digit.
-QString WidestText(int chars);
-int WidestTextWidth(const QFontMetrics& metrics, int chars);
+// The widest text of `chars` characters a control can show: every one the
+// widest capital or digit, or the widest digit for one showing numbers only.
+QString WidestText(int chars, bool digits = false);
+int WidestTextWidth(const QFontMetrics& metrics, int chars, bool digits = false);
 
 // Fixes an entry field's width to show its widest text whole.
-void SizeFieldFor(QLineEdit* field, int chars);
+void SizeFieldFor(QLineEdit* field, int chars, bool digits);
 // Whether the field shows `text` without scrolling it.
 bool FieldShowsWhole(const QLineEdit* field, const QString& text);
 
 class TextBox : public QFrame {
   Q_OBJECT
  public:
-  TextBox(int chars, QWidget* parent);
+  TextBox(int chars, bool digits, QWidget* parent);
   void setText(const QString& text);
   QString text() const { return text_; }
   // Whether `text` would show whole, without being cut.
@@ -37,6 +37,7 @@ class TextBox : public QFrame {
 
  private:
   int chars_;
+  bool digits_;
   QString text_;
 };
 

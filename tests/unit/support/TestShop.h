@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Clock.h"
@@ -94,6 +95,9 @@ class RecordingUi : public NoDevicesUi {
     return choice;
   }
   void Notice(bool shown) override { notices.push_back(shown); }
+  // Every progress report: done and total.
+  std::vector<std::pair<long long, long long>> progress;
+  void Progress(std::string_view, long long done, long long total) override { progress.push_back({done, total}); }
 };
 
 // A shop in its own temporary directory with a fixed clock.

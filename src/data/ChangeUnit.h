@@ -1,0 +1,66 @@
+#pragma once
+// A group of changes to the shop's files that reaches them all together or
+// not at all. While a unit is open, the record store, the log and the
+// configuration file collect their writes in it; Commit makes them durable
+// through the journal. A unit opened while another is open joins it: only the
+// outermost one commits, so a helper that makes its own unit can be called
+// from a command that makes a bigger one.
+//
+//   ChangeUnit unit(shop, ui);
+//   WriteMember(shop, ui);                 // collected, not yet written
+//   AppendLogEntry(shop, ui, entry, ...);  // collected
+//   SaveConfigBlock(shop, ui);             // collected
+//   unit.Commit();                         // all of it, or none
+//
+// A unit dropped without Commit (an early return, a script that stops) writes
+// nothing and puts the configuration block, and the indexes it changed, back
+// as they were when it opened. A commit that fails before the files are
+// touched does the same and shows the message of the unit's first write; one
+// that fails while applying shows the message of the write that failed and
+// leaves the journal to finish the change.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace ct {
+
+struct Shop;
+class Ui;
+class WriteUnit;
+
+class ChangeUnit {
+ public:
+  ChangeUnit(Shop& shop, Ui& ui);
+  ~ChangeUnit();
+  ChangeUnit(const ChangeUnit&) = delete;
+  ChangeUnit& operator=(const ChangeUnit&) = delete;
+
+  // The changes collected, each with the message its failure shows.
+  void Write(std::string_view file, std::int64_t offset, std::string_view bytes, std::string_view failureText,
+             std::string_view failureCaption);
+  void Replace(std::string_view file, std::string_view bytes, std::string_view failureText,
+               std::string_view failureCaption);
+  void Append(std::string_view file, std::string_view bytes, std::string_view failureText,
+              std::string_view failureCaption);
+  // Memory to restore if the unit is dropped.
+  void OnDrop(std::function<void()> undo);
+
+  // True when the changes stand (written, or journaled and pending). A joined
+  // unit leaves it to the outermost one and answers true.
+  bool Commit();
+  bool Outermost() const { return outermost_; }
+
+ private:
+  WriteUnit& Writes();
+
+  Shop& shop_;
+  Ui& ui_;
+  bool outermost_ = false;
+  bool finished_ = false;
+  std::unique_ptr<WriteUnit> own_;
+};
+
+}  // namespace ct

@@ -1,0 +1,128 @@
+#include "lists/Mailmerge.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "lists/LetterLayout.h"
+#include "platform/DialogModel.h"
+#include "print/DocumentNames.h"
+#include "print/PrintJob.h"
+#include "records/RecordIndex.h"
+#include "records/RecordIo.h"
+#include "records/RecordKinds.h"
+#include "shop/ClockTexts.h"
+#include "shop/Shop.h"
+
+namespace ct {
+namespace {
+
+constexpr int kBodyEditDialog = 1100;  // the resource BODYEDIT
+constexpr int kTextId = 1101;
+constexpr int kStartId = 1102;
+constexpr int kEndId = 1103;
+constexpr int kAllId = 2800;
+constexpr int kOweMoneyId = 2801;
+constexpr int kNotThisYearId = 2802;
+constexpr int kSelectionGroup = 1;
+constexpr int kOkId = 1;
+constexpr int kCancelId = 2401;
+constexpr int kMailmergeTextChars = 998;
+
+enum class Selection { All, OweMoney, NotRentedThisYear };
+
+// The text's lines: a carriage return (with the line feed after it) or a lone
+// line feed ends a line; the text after the last break is the last line.
+std::vector<std::string> TextLines(std::string_view text) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back().push_back(text[i]);
+    }
+  }
+  return lines;
+}
+
+bool Selected(const MemberRecord& member, Selection selection, int thisYear) {
+  switch (selection) {
+    case Selection::All: return true;
+    case Selection::OweMoney: return member.owed > 0.0f;
+    case Selection::NotRentedThisYear: {
+      // A member who never rented ("NEW") is included.
+      const std::string_view used = TextOf(member.lastUsed);
+      return !(used.size() > 11 && ParseDecimal(used.substr(11)) == thisYear);
+    }
+  }
+  return true;
+}
+
+void DrawLetter(PrintPage& page, const MemberRecord& member, const std::string& date,
+                const std::vector<std::string>& lines) {
+  const int h = DrawLetterHead(page, member, date);
+  page.DrawRow(h + 4, Salutation(member));
+  int row = h + 6;
+  for (const std::string& line : lines) page.DrawRow(row++, std::string_view(line).substr(0, kLetterLineChars));
+  DrawSignature(page, row + 1);
+}
+
+}  // namespace
+
+void Mailmerge(Shop& shop, Ui& ui) {
+  const std::vector<IndexPair>& pairs = shop.members.index.pairs;
+  const std::int32_t highest = pairs.empty() || !IsLiveNumber(pairs.back().number) ? 0 : pairs.back().number;
+
+  DialogModel dialog;
+  dialog.resourceId = kBodyEditDialog;
+  dialog.caption = "Mailmerge";
+  dialog.AddMultiLine(kTextId, "", "", kMailmergeTextChars);
+  dialog.AddField(kStartId, "Start member", "1", 10, false);
+  dialog.AddField(kEndId, "End member", Format("%d", highest), 10, false);
+  dialog.AddRadio(kAllId, "All", kSelectionGroup, true);
+  dialog.AddRadio(kOweMoneyId, "Owe money", kSelectionGroup, false);
+  dialog.AddRadio(kNotThisYearId, "Not rented this year", kSelectionGroup, false);
+  dialog.AddButton(kOkId, "OK", true);
+  dialog.AddButton(kCancelId, "Cancel");
+  dialog.layout.Rows("Type text to go between 'Dear .. Yours sincerely'", {kTextId});
+  dialog.layout.Rows({}, {kStartId, kEndId});
+  dialog.layout.Rows({}, {kAllId, kOweMoneyId, kNotThisYearId}).Beside();
+  dialog.layout.focus = kTextId;
+  if (ui.RunDialog(dialog) != kOkId) return;
+
+  const std::vector<std::string> lines = TextLines(dialog.Text(kTextId));
+  const std::int32_t start = ParseDecimal(dialog.Text(kStartId));
+  const std::int32_t end = ParseDecimal(dialog.Text(kEndId));
+  const std::optional<int> chosen = dialog.CheckedRadio(kSelectionGroup);
+  const Selection selection = chosen == kOweMoneyId     ? Selection::OweMoney
+                              : chosen == kNotThisYearId ? Selection::NotRentedThisYear
+                                                         : Selection::All;
+  if (start < 1 || end < start) return;
+
+  CancellablePrinting printing(ui);
+  if (!printing.HasPrinter()) return;
+  // The numbers of the range that are in the index, in ascending order.
+  for (std::size_t at = FindEntry(shop.members.index, start).position; at < pairs.size(); ++at) {
+    const IndexPair pair = pairs[at];
+    if (pair.number > end) break;
+    MemberRecord& member = shop.members.current;
+    const IoResult read = ReadRecordAt(shop.File(RecordKind<MemberRecord>::kFileName), pair.slot, member);
+    if (read == IoResult::NotOpened) {
+      ui.Message(RecordKind<MemberRecord>::kNotPresent, "Fatal error");
+      return;
+    }
+    if (read != IoResult::Done) continue;
+    shop.members.currentSlot = pair.slot;
+    if (!Selected(member, selection, shop.startUpTime.year)) continue;
+    const std::string date = DateText(shop);
+    printing.RunDocument(kListDocument, [&](PrintPage& page) { DrawLetter(page, member, date, lines); });
+    if (printing.Cancelled()) return;
+  }
+}
+
+}  // namespace ct

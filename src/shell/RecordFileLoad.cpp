@@ -1,0 +1,223 @@
+// The start-up's one pass over each record file: the index pairs, the sort
+// keys, the counters and, for films and members, what the first activity count
+// needs, all taken from one sequential read of the file.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/FixedText.h"
+#include "platform/Ui.h"
+#include "records/RecordIndex.h"
+#include "records/RecordKinds.h"
+#include "shell/StartUpCheck.h"
+#include "shop/Shop.h"
+
+namespace ct {
+namespace {
+
+// A read of this size copies from the page cache at full speed only into a
+// page-aligned buffer, at file offsets that are page-aligned too; malloc's
+// large blocks start 16 bytes past a page boundary, which makes read(2)
+// several times slower. Small enough to stay in the cache.
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kChunkBytes = 128 * 1024;
+
+struct FreeAligned {
+  void operator()(unsigned char* p) const { std::free(p); }
+};
+using AlignedBytes = std::unique_ptr<unsigned char, FreeAligned>;
+
+// One for the run: the file reset loads the files again, and a fresh block of
+// this size is fresh pages to fault in every time.
+unsigned char* Chunk() {
+  static const AlignedBytes chunk = [] {
+    void* p = nullptr;
+    if (::posix_memalign(&p, kPage, kChunkBytes) != 0) throw std::bad_alloc();
+    return AlignedBytes(static_cast<unsigned char*>(p));
+  }();
+  return chunk.get();
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Calls visit(slot, bytes) for each whole record in file order, until the
+// file ends or a read fails; a record that straddles two chunks is put
+// together first. Gives the records visited.
+template <class Record, class Visit>
+std::int32_t ForEachRecord(int fd, std::int32_t count, Visit&& visit) {
+  unsigned char* const chunk = Chunk();
+  unsigned char straddling[sizeof(Record)];
+  std::size_t carried = 0;
+  std::int32_t slot = 0;
+  off_t offset = 0;
+  while (slot < count) {
+    const ssize_t got = ::pread(fd, chunk, kChunkBytes, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    offset += got;
+    const auto size = static_cast<std::size_t>(got);
+    std::size_t at = 0;
+    if (carried > 0) {
+      const std::size_t take = std::min(sizeof(Record) - carried, size);
+      std::memcpy(straddling + carried, chunk, take);
+      carried += take;
+      at = take;
+      if (carried < sizeof(Record)) continue;
+      visit(slot++, straddling);
+      carried = 0;
+    }
+    for (; at + sizeof(Record) <= size && slot < count; at += sizeof(Record)) visit(slot++, chunk + at);
+    if (at < size && slot < count) {
+      carried = size - at;
+      std::memcpy(straddling, chunk + at, carried);
+    }
+  }
+  return slot;
+}
+
+template <class Field>
+Field FieldAt(const unsigned char* record, std::size_t offset) {
+  Field value;
+  std::memcpy(&value, record + offset, sizeof value);
+  return value;
+}
+
+template <class Record>
+constexpr std::size_t NameOffset() {
+  if constexpr (std::is_same_v<Record, MemberRecord>)
+    return offsetof(MemberRecord, surname);
+  else
+    return offsetof(FilmRecord, title);
+}
+
+// What the pass gathers beside the index: the first activity count's figures,
+// and the last record, which the count leaves current.
+template <class Record>
+struct ActivityGathering {
+  void See(const unsigned char*, std::int32_t) {}
+  void Done(Shop&, const unsigned char*) {}
+};
+
+template <>
+struct ActivityGathering<FilmRecord> {
+  std::vector<std::array<char, 16>> dueStamps;
+  void See(const unsigned char* at, std::int32_t number) {
+    if (number > 0 && FieldAt<std::int32_t>(at, offsetof(FilmRecord, onHireTo)) != 0)
+      dueStamps.push_back(FieldAt<std::array<char, 16>>(at, offsetof(FilmRecord, returnDate)));
+  }
+  void Done(Shop& shop, const unsigned char* last) {
+    shop.loadedActivity.dueStamps = std::move(dueStamps);
+    if (last) std::memcpy(&shop.films.current, last, sizeof(FilmRecord));
+  }
+};
+
+template <>
+struct ActivityGathering<MemberRecord> {
+  std::int32_t activeMembers = 0;
+  void See(const unsigned char* at, std::int32_t number) {
+    if (number > 0 && FieldAt<std::int32_t>(at, offsetof(MemberRecord, transactionOpen)) != 0) ++activeMembers;
+  }
+  void Done(Shop& shop, const unsigned char* last) {
+    shop.loadedActivity.activeMembers = activeMembers;
+    if (last) std::memcpy(&shop.members.current, last, sizeof(MemberRecord));
+  }
+};
+
+template <class Record>
+bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
+  using Kind = RecordKind<Record>;
+  const std::string name(Kind::kFileName);
+  auto fatal = [&](const char* what) {
+    ui.Message(Format("Data file: %s, %s", name.c_str(), what), "Fatal error", MessageButtons::Ok);
+    return false;
+  };
+  const Descriptor in(shop.File(name));
+  struct stat status {};
+  if (in.Get() < 0) return fatal("not present.");
+  if (::fstat(in.Get(), &status) != 0 || status.st_size <= 0) return fatal("no data.");
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) return fatal("corrupt.");
+  const auto count = static_cast<std::int32_t>(size / sizeof(Record));
+  ::posix_fadvise(in.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+  try {
+    // Sized once from the file: the live pairs go straight into their place,
+    // the deleted ones apart, to go in front of them at the end.
+    RecordIndex index;
+    ResetIndex(index, count);
+    std::vector<IndexPair> deleted;
+    SortKeys keys;
+    if constexpr (Kind::kHasKeys) {
+      keys.reserve(static_cast<std::size_t>(count) + 100);
+      keys.resize(static_cast<std::size_t>(count));
+    }
+    ActivityGathering<Record> activity;
+    bool liveInOrder = true, deletedInOrder = true;
+    std::int32_t lastLive = 0;
+    std::array<unsigned char, sizeof(Record)> last{};
+    const std::int32_t read = ForEachRecord<Record>(in.Get(), count, [&](std::int32_t slot, const unsigned char* at) {
+      std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
+      if constexpr (Kind::kHasKeys) {
+        const std::size_t key = NameOffset<Record>();
+        keys[static_cast<std::size_t>(slot)] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
+        activity.See(at, number);
+        // A number below 1 marks a deleted record, whatever the file holds there.
+        if (number < 1) number = -1;
+      }
+      if (IsLiveNumber(number)) {
+        liveInOrder = liveInOrder && number >= lastLive;
+        lastLive = number;
+        index.pairs.push_back({number, slot});
+      } else {
+        deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
+        deleted.push_back({number, slot});
+      }
+      if (slot == count - 1) std::memcpy(last.data(), at, sizeof(Record));
+    });
+    const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
+    if (!liveInOrder) std::stable_sort(index.pairs.begin(), index.pairs.end(), byNumber);
+    if (!deletedInOrder) std::stable_sort(deleted.begin(), deleted.end(), byNumber);
+    index.onSystemCount = static_cast<std::int32_t>(index.pairs.size());
+    index.deletedCount = static_cast<std::int32_t>(deleted.size());
+    index.pairs.insert(index.pairs.begin(), deleted.begin(), deleted.end());
+    activity.Done(shop, read == count ? last.data() : nullptr);
+    file.index = std::move(index);
+    file.keys = std::move(keys);
+  } catch (const std::bad_alloc&) {
+    ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
+    return false;
+  }
+  file.currentSlot = -1;
+  return true;
+}
+
+}  // namespace
+
+bool LoadMemberFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.members); }
+bool LoadFilmFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.films); }
+bool LoadStockFile(Shop& shop, Ui& ui) { return LoadRecordFile(shop, ui, shop.stock); }
+
+}  // namespace ct

@@ -1,0 +1,257 @@
+// Every dialog of the program as the window shows it: built from its own
+// builder, then once with every field and text at the longest it can hold and
+// once empty. Nothing may overlap, fall outside the dialog, be cut off or go
+// unlabelled; Tab must follow the layout; full and empty must be one size.
+// Each dialog is saved as a picture under dialogs/ beside this test, so a
+// person can look them over (docs/ takes the manual's from there).
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "core/Clock.h"
+#include "core/FixedText.h"
+#include "films/FilmDialogs.h"
+#include "films/FilmForm.h"
+#include "members/MemberDialogs.h"
+#include "members/MemberForm.h"
+#include "platform/DialogModel.h"
+#include "rental/ChargeBandDialog.h"
+#include "rental/DebtAtRental.h"
+#include "rental/RentalDialog.h"
+#include "rental/TotalAmendment.h"
+#include "returns/ReturnRows.h"
+#include "returns/SettleAllocation.h"
+#include "returns/SettleOverdue.h"
+#include "shell/About.h"
+#include "shop/Shop.h"
+#include "ui/qt/ModelDialog.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/QtUi.h"
+#include "ui/qt/TextBox.h"
+
+using namespace ct;
+
+namespace {
+
+// A shop whose current member and film read as on a counter.
+struct SampleShop {
+  QTemporaryDir dir;
+  FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
+  Shop shop{dir.path().toStdString(), clock};
+  qt::QtUi ui{nullptr};
+  OverdueRows overdue;
+  SettlementValues values;
+  ReturnRows returnRows;
+
+  SampleShop() {
+    MemberRecord& m = shop.members.current;
+    m.number = 1042;
+    SetText(m.title, "MRS");
+    SetText(m.initial, "J");
+    SetText(m.surname, "HARGREAVES-LLOYD");
+    SetText(m.road, "12 HIGH STREET");
+    SetText(m.area, "WESTBURY");
+    SetText(m.town, "KINGSTON");
+    SetText(m.postcode, "KT1 4QP");
+    SetText(m.telephone, "0181 555 0192");
+    m.category = 1;
+    SetText(m.comment, "PREFERS DVD");
+    SetText(m.dateOfBirth, "14/02/1961");
+    SetText(m.joinDate, "03/05/1995");
+    SetText(m.lastUsed, "17:4205/03/1998");
+    SetText(m.lastReturned, "10:1506/03/1998");
+    m.owed = 3.5f;
+    m.onHireFilms[0] = 5127;
+    m.onHireFilms[1] = 5128;
+    m.totalHired = 212;
+    FilmRecord& f = shop.films.current;
+    f.number = 5127;
+    SetText(f.title, "THE LONG GOODBYE AT THE STATION");
+    SetText(f.category, "DRA");
+    SetText(f.certificate, "15");
+    SetText(f.format, "VHS");
+    f.chargeBand = 2;
+    const char* titles[] = {"THE LONG GOODBYE AT THE STATION", "MIDNIGHT EXPRESS", "A FISTFUL OF RAIN"};
+    for (int row = 0; row < 3; ++row) {
+      returnRows[row].filmNumber = 5127 + row;
+      returnRows[row].itemText = Format("%d, %s", 5127 + row, titles[row]);
+      returnRows[row].hireDate = "05/03/1998";
+      returnRows[row].ticked = row == 0;
+      overdue.itemTexts[row] = returnRows[row].itemText;
+      overdue.chargeTexts[row] = "1.50";
+    }
+    values.totalDue = 8.0f;
+  }
+};
+
+struct Entry {
+  const char* name;
+  std::function<DialogModel(SampleShop&)> build;
+};
+
+const std::vector<Entry>& Dialogs() {
+  static const std::vector<Entry> dialogs = {
+      {"RENTAL",
+       [](SampleShop& s) {
+         DialogModel d = RentalDialog(s.shop, s.ui);
+         ShowFilmLine(d, 0, "5127, THE LONG GOODBYE AT THE STATION");
+         ShowFilmLine(d, 1, "5128, MIDNIGHT EXPRESS");
+         return d;
+       }},
+      {"DEBT", [](SampleShop& s) { return DebtDialog(s.shop, s.ui); }},
+      {"AMEND-TOTAL", [](SampleShop&) { return AmendTotalDialog(); }},
+      {"RETURN", [](SampleShop& s) { return ReturnDialog(s.shop.members.current, s.returnRows); }},
+      {"SETTLEMENT", [](SampleShop& s) { return SettlementDialog(s.shop, s.overdue, s.values); }},
+      {"TOTAL-DUE", [](SampleShop&) { return TotalDueDialog(); }},
+      {"MEMBER", [](SampleShop& s) { return MemberDialog(s.shop); }},
+      {"FIND-MEMBER", [](SampleShop& s) { return FindMemberDialog(s.shop.members.current); }},
+      {"NEW-MEMBER", [](SampleShop& s) { return MemberForm(s.shop, MemberFormMode::New); }},
+      {"AMEND-MEMBER", [](SampleShop& s) { return MemberForm(s.shop, MemberFormMode::Amend); }},
+      {"FILM", [](SampleShop& s) { return FilmDialog(s.shop.films.current); }},
+      {"FIND-FILM", [](SampleShop& s) { return FindFilmDialog(s.shop.films.current); }},
+      {"NEW-FILM", [](SampleShop& s) { return FilmForm(s.shop, FilmFormMode::New); }},
+      {"AMEND-FILM", [](SampleShop& s) { return FilmForm(s.shop, FilmFormMode::Amend); }},
+      {"CHARGE-BANDS",
+       [](SampleShop&) { return ChargeBandDialog("Charge band prices", {"150", "250", "300", "", "", "", "", "", ""}); }},
+      {"ABOUT", [](SampleShop&) { return AboutDialog(); }},
+  };
+  return dialogs;
+}
+
+bool ShowsText(ControlKind kind) {
+  return kind == ControlKind::Field || kind == ControlKind::Text || kind == ControlKind::MultiLine;
+}
+
+// Every text at the longest its control holds, every row shown; or all empty.
+void Fill(DialogModel& model, bool full) {
+  for (DialogControl& c : model.controls) {
+    if (!ShowsText(c.kind) || model.centred) continue;
+    c.text = full ? qt::FromQt(qt::WidestText(c.maxChars, c.digits)) : std::string();
+    if (full) c.visible = true;
+  }
+  for (DialogControl& c : model.controls)
+    if (full && c.kind == ControlKind::CheckBox) c.visible = true;
+}
+
+QRect InDialog(QWidget* widget, QWidget* dialog) { return {widget->mapTo(dialog, QPoint()), widget->size()}; }
+
+// The column headings of the tables, by the ids of the controls under them.
+std::map<int, std::string> TableHeadings(const DialogModel& model) {
+  std::map<int, std::string> headings;
+  for (const LayoutSection& section : model.ShownLayout().sections)
+    for (const auto& row : section.rows)
+      for (std::size_t column = 0; column < row.size(); ++column) {
+        const std::size_t heading = column + (section.rowLabels ? 1 : 0);
+        if (heading < section.headings.size()) headings[row[column]] = section.headings[heading];
+      }
+  return headings;
+}
+
+QString Where(const char* name, int id) { return QString("%1 control %2").arg(name).arg(id); }
+
+QString PictureDir() {
+  const QString dir = QCoreApplication::applicationDirPath() + "/dialogs";
+  QDir().mkpath(dir);
+  return dir;
+}
+
+}  // namespace
+
+class EveryDialogTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyDialogReadsAsAClerkExpects_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(Dialogs().size()); ++i) QTest::newRow(Dialogs()[std::size_t(i)].name) << i;
+  }
+
+  void everyDialogReadsAsAClerkExpects() {
+    QFETCH(int, index);
+    const Entry& entry = Dialogs()[std::size_t(index)];
+    SampleShop sample;
+    DialogModel shown = entry.build(sample);
+    DialogModel full = entry.build(sample);
+    DialogModel empty = entry.build(sample);
+    Fill(full, true);
+    Fill(empty, false);
+
+    qt::ModelDialog asBuilt(shown, sample.ui, nullptr);
+    qt::ModelDialog withLongest(full, sample.ui, nullptr);
+    qt::ModelDialog withNothing(empty, sample.ui, nullptr);
+    for (qt::ModelDialog* d : {&asBuilt, &withLongest, &withNothing}) {
+      d->show();
+      QVERIFY(QTest::qWaitForWindowExposed(d));
+    }
+    QCOMPARE(withLongest.size(), withNothing.size());
+    QCOMPARE(asBuilt.size(), withNothing.size());
+    asBuilt.grab().save(PictureDir() + QString("/%1.png").arg(entry.name));
+    withLongest.grab().save(PictureDir() + QString("/%1-longest.png").arg(entry.name));
+
+    qt::ModelDialog& d = withLongest;
+    const std::map<int, std::string> headings = TableHeadings(full);
+    std::vector<std::pair<QRect, QString>> placed;
+    for (const DialogControl& c : full.controls) {
+      QWidget* widget = d.control(c.id);
+      if (!widget || !c.visible || c.id <= 0) continue;
+      placed.emplace_back(InDialog(widget, &d), Where(entry.name, c.id));
+      if (!ShowsText(c.kind) || full.centred) continue;
+      QVERIFY2(c.maxChars > 0, qPrintable(Where(entry.name, c.id) + " has no width"));
+      const QString longest = qt::WidestText(c.maxChars, c.digits);
+      if (auto* box = qobject_cast<qt::TextBox*>(widget)) {
+        QVERIFY2(box->showsWhole(longest), qPrintable(Where(entry.name, c.id) + " cuts its longest text"));
+      } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        QVERIFY2(qt::FieldShowsWhole(field, longest), qPrintable(Where(entry.name, c.id) + " cuts its longest text"));
+      }
+      const auto* label = qobject_cast<QLabel*>(d.label(c.id));
+      const bool labelled = label && !label->text().isEmpty();
+      const auto heading = headings.find(c.id);
+      QVERIFY2(labelled || (heading != headings.end() && !heading->second.empty()),
+               qPrintable(Where(entry.name, c.id) + " has no label"));
+      if (label) placed.emplace_back(InDialog(const_cast<QLabel*>(label), &d), Where(entry.name, c.id) + " label");
+    }
+    for (const DialogButton& b : full.buttons)
+      if (b.visible) placed.emplace_back(InDialog(d.button(b.id), &d), QString("%1 button %2").arg(entry.name).arg(b.id));
+
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      QVERIFY2(d.rect().contains(placed[i].first), qPrintable(placed[i].second + " falls outside the dialog"));
+      for (std::size_t j = i + 1; j < placed.size(); ++j)
+        QVERIFY2(!placed[i].first.intersects(placed[j].first),
+                 qPrintable(placed[i].second + " overlaps " + placed[j].second));
+    }
+
+    // Tab visits the controls as the layout reads, then the buttons.
+    std::vector<QWidget*> expected;
+    for (int id : full.ReadingOrder())
+      // A radio group takes Tab on its checked button only, so the others look untabbable.
+      if (QWidget* w = d.control(id); w && ((w->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(w)))
+        expected.push_back(w);
+    for (const DialogButton& b : full.buttons) expected.push_back(d.button(b.id));
+    QVERIFY(d.tabOrder() == expected);
+    if (!expected.empty()) {
+      QWidget* next = expected.front();
+      for (std::size_t i = 1; i < expected.size(); ++i) {
+        do next = next->nextInFocusChain();
+        while (next != expected[i] && (!(next->focusPolicy() & Qt::TabFocus) || next == &d || next->isHidden()));
+        QVERIFY2(next == expected[i], qPrintable(QString("%1: Tab does not follow the layout at %2")
+                                                     .arg(entry.name)
+                                                     .arg(expected[i]->objectName())));
+      }
+    }
+
+    // The clerk's first field has the focus.
+    if (shown.layout.focus != 0) QCOMPARE(asBuilt.focusWidget(), asBuilt.control(shown.layout.focus));
+  }
+};
+
+QTEST_MAIN(EveryDialogTest)
+#include "EveryDialogTest.moc"
