@@ -1,7 +1,9 @@
 #include "takings/TakingsCommands.h"
 
 #include "shop/CommandNumbers.h"
+#include "takings/AveragesGraph.h"
 #include "takings/RentalCounts.h"
+#include "takings/Status.h"
 #include "takings/TakingsList.h"
 #include "takings/Till.h"
 
@@ -11,9 +13,11 @@ namespace {
 constexpr CommandRow kCommands[] = {
     {command::kTakings, TakingsList},
     {command::kTakingsAmendment, AdjustTakings},
+    {command::kStatus, ShowStatus},
     {command::kRentalsByCategory, RentalsByCategory},
     {command::kRentalsByBand, RentalsByBand},
     {command::kTillParameters, SetTillParameters},
+    {command::kAveragesGraph, ShowAveragesGraph},
     {command::kPurgeTakings, PurgeTakings},
 };
 
