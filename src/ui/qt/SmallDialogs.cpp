@@ -15,8 +15,14 @@ namespace ct::qt {
 
 namespace {
 
-// The cells' widths in characters, as the list rows cut them.
-constexpr int kCellChars[ListPage::kColumns] = {39, 39, 29, 29};
+// The cells' widths in capitals: as the list rows cut them, but the first
+// column, which holds numbers, narrower. What does not fit shows in the tip.
+constexpr int kCellChars[ListPage::kColumns] = {16, 39, 29, 29};
+
+int CapitalWidth(const QFontMetrics& metrics) {
+  static const QString kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  return (metrics.horizontalAdvance(kCapitals) + kCapitals.size() - 1) / kCapitals.size();
+}
 
 // An amount such as "8.50" or "-12.00": right-aligned, so the pence line up.
 bool IsAmount(const QString& text) {
@@ -48,7 +54,7 @@ ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
   for (const std::string& heading : page.headings) headed = headed || !heading.empty();
   const int top = headed ? 1 : 0;
   for (int c = 0; c < ListPage::kColumns; ++c) {
-    const int width = dialog.fontMetrics().averageCharWidth() * kCellChars[c];
+    const int width = CapitalWidth(dialog.fontMetrics()) * kCellChars[c];
     if (headed) {
       QLabel* heading = Cell(ToQt(page.headings[std::size_t(c)]), width, &dialog);
       QFont bold = heading->font();
