@@ -29,8 +29,6 @@
 namespace ct {
 namespace {
 
-void Fatal(Ui& ui, std::string_view text) { ui.Message(text, "Fatal error", MessageButtons::Ok); }
-
 bool AskUsageGap(Shop& shop, Ui& ui) {
   const TimeFields& off = shop.config.switchOffTime;
   const std::string text = Format("Warning: Usage gap from %d/%d/%d", off.day, off.month, off.year);
@@ -65,17 +63,6 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
   return unit.Commit();
 }
 
-namespace {
-
-void CountWeekTakings(Shop& shop, ActivityFigures& figures) {
-  for (int i = 0; i < 7; ++i) {
-    figures.currentWeekTakings += shop.config.dailyTakings[i];
-    figures.lastWeekTakings += shop.config.dailyTakings[i + 7];
-  }
-}
-
-}  // namespace
-
 bool StartUpActivityCounts(Shop& shop, Ui& ui) {
   LoadedActivity loaded = std::move(shop.loadedActivity);
   shop.loadedActivity = {};
@@ -90,41 +77,9 @@ bool StartUpActivityCounts(Shop& shop, Ui& ui) {
     const std::string_view stamp(due.data(), ::strnlen(due.data(), due.size()));
     if (OverdueDaysAt(shop.lastReading, deadline, stamp) > 0) ++figures.overdueCount;
   }
-  CountWeekTakings(shop, figures);
+  CountWeekTakings(shop.config, figures);
   shop.activity = figures;
   return true;
-}
-
-bool ActivityCounts(Shop& shop, Ui& ui) {
-  ActivityFigures figures;
-  bool complete = true;
-  {
-    RecordReader films(shop.File(kFilmFile));
-    if (!films.IsOpen()) {
-      Fatal(ui, "Data file: film.dat, not present.");
-      complete = false;
-    }
-    FilmRecord& film = shop.films.current;
-    for (std::int32_t slot = 0; complete && ReadRecordAt(films, slot, film); ++slot) {
-      if (film.number > 0 && film.onHireTo != 0) {
-        ++figures.filmsOnLoan;
-        if (OverdueDays(shop, TextOf(film.returnDate)) > 0) ++figures.overdueCount;
-      }
-    }
-  }
-  if (complete) {
-    RecordReader members(shop.File(kMemberFile));
-    if (!members.IsOpen()) {
-      Fatal(ui, "Data file: member.dat, not present.");
-      complete = false;
-    }
-    MemberRecord& member = shop.members.current;
-    for (std::int32_t slot = 0; complete && ReadRecordAt(members, slot, member); ++slot)
-      if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
-  }
-  CountWeekTakings(shop, figures);
-  shop.activity = figures;
-  return complete;
 }
 
 }  // namespace ct

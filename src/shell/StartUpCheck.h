@@ -3,6 +3,8 @@
 // record files into their indexes, load the configuration, start a fresh log
 // when the old one is large, and on the first start of a day move the day on.
 
+#include "data/ActivityCounts.h"
+
 namespace ct {
 
 struct Shop;
@@ -19,9 +21,6 @@ bool LoadMemberFile(Shop& shop, Ui& ui);
 bool LoadFilmFile(Shop& shop, Ui& ui);
 bool LoadStockFile(Shop& shop, Ui& ui);
 
-// Reads through film.dat and member.dat (leaving their last records current).
-// False when a file cannot be opened; the figures counted so far stand.
-bool ActivityCounts(Shop& shop, Ui& ui);
 
 // The start-up summary's count, right after the start-up check: the same
 // figures as ActivityCounts, taken from the check's own pass without reading

@@ -1,7 +1,10 @@
 #include "takings/TakingsCommands.h"
 
 #include "shop/CommandNumbers.h"
+#include "takings/AveragesGraph.h"
 #include "takings/RentalCounts.h"
+#include "takings/Status.h"
+#include "takings/TakingsExport.h"
 #include "takings/TakingsList.h"
 #include "takings/Till.h"
 
@@ -11,10 +14,13 @@ namespace {
 constexpr CommandRow kCommands[] = {
     {command::kTakings, TakingsList},
     {command::kTakingsAmendment, AdjustTakings},
+    {command::kStatus, ShowStatus},
     {command::kRentalsByCategory, RentalsByCategory},
     {command::kRentalsByBand, RentalsByBand},
     {command::kTillParameters, SetTillParameters},
+    {command::kAveragesGraph, ShowAveragesGraph},
     {command::kPurgeTakings, PurgeTakings},
+    {command::kExportTakings, ExportTakings},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "lists/AlphaEntry.h"
 #include "platform/Ui.h"
 #include "records/FilmRecord.h"
+#include "records/ShopFiles.h"
 #include "reservations/SelectionList.h"
 #include "shop/Shop.h"
 
@@ -39,7 +40,7 @@ std::optional<std::string> RankTopFilms(Shop& shop, Ui& ui) {
   std::string category;
   if (*choice > 0) category = std::string(shop.config.categoryCodes[*choice - 1], 3);
 
-  std::ifstream films(shop.File("film.dat"), std::ios::binary);
+  std::ifstream films(shop.File(kFilmFile), std::ios::binary);
   if (!films) {
     ui.Message("Data file: film.dat, not present.", "Fatal error");
     return std::nullopt;
@@ -64,7 +65,7 @@ std::optional<std::string> RankTopFilms(Shop& shop, Ui& ui) {
 
   std::string bytes;
   for (const RankedFilm& kept : ranked) bytes.append(reinterpret_cast<const char*>(&kept.entry), sizeof kept.entry);
-  if (!ReplaceFileAtomically(shop.File("f2.dat"), bytes)) {
+  if (!ReplaceFileAtomically(shop.File(kFilmAlphaFile), bytes)) {
     ui.Message("Data file: f2.dat.", "Problem");
     return std::nullopt;
   }

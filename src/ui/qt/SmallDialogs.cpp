@@ -159,7 +159,9 @@ class GraphDialog : public QDialog {
   GraphDialog(const GraphView& graph, QWidget* parent) : QDialog(parent), graph_(graph) {
     setObjectName("GRAPH");
     setWindowTitle(ToQt(graph.caption));
-    resize(760, 460);
+    // Wide enough that a day is two whole pixels (12c / 365 with c = W / 14),
+    // so the year of weeks spans the twelve month columns.
+    resize(860, 480);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("1");
     ok->setDefault(true);
