@@ -2,6 +2,7 @@
 // the frame under the keys, the large buttons, the toolbar and its day list.
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -196,7 +197,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(camera->toolTip(), QString("Add / update image from the clipboard to member"));
     QCOMPARE(t.window->counter()->toolBar()->iconSize(), QSize(40, 40));
     QSignalSpy commands(t.window.get(), &qt::MainWindow::commandRun);
+    // With an empty clipboard the clerk is offered a file, and Cancel there
+    // ends with the clipboard message: each modal window closed as it opens.
+    QGuiApplication::clipboard()->clear();
+    QStringList opened;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened << modal->windowTitle();
+        modal->close();
+      }
+    });
+    closer.start(10);
     QTest::mouseClick(camera, Qt::LeftButton);
+    closer.stop();
+    QCOMPARE(opened, QStringList({"Member picture from a file", "Problem"}));
     QCOMPARE(commands.count(), 1);
     QCOMPARE(commands.at(0).at(0).toInt(), 1076);
   }
