@@ -4,6 +4,7 @@
 #include "lists/Mailmerge.h"
 #include "lists/MemberListPrint.h"
 #include "lists/OverdueLetters.h"
+#include "lists/PrintSetup.h"
 #include "lists/MemberLists.h"
 #include "lists/TransactionData.h"
 #include "shop/CommandNumbers.h"
@@ -48,6 +49,7 @@ constexpr CommandRow kCommands[] = {
     {command::kOverdueLetter1, Reminder},
     {command::kOverdueLetter2, FinalNotice},
     {command::kMailmerge, Mailmerge},
+    {command::kPrintSetup, PrintSetup},
     {command::kStockList, FilmList<command::kStockList>},
     {command::kFilmsFromNumber, FilmList<command::kFilmsFromNumber>},
     {command::kFilmsAlphabetically, FilmList<command::kFilmsAlphabetically>},
