@@ -262,8 +262,10 @@ std::string SqlStartUp(const fs::path& dbFile, const OverdueClock& clock, std::s
 std::string OursStartUp(const fs::path& dir, const Clock& clock, Ui& ui, std::string* activity) {
   Shop fresh(dir, clock);
   if (!StartShop(fresh, ui)) return "failed";
-  StartUpActivityCounts(fresh, ui);
-  if (activity) *activity = ActivityText(fresh.activity);
+  if (activity) {
+    StartUpActivityCounts(fresh, ui);
+    *activity = ActivityText(fresh.activity);
+  }
   const RecordIndex* indexes[] = {&fresh.films.index, &fresh.members.index, &fresh.stock.index};
   long long slots = 0, deleted = 0;
   for (const RecordIndex* index : indexes) {
@@ -282,7 +284,10 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
     rows.push_back({std::move(name), ours.Median(), sqlite.Count() ? sqlite.Median() : 0, std::move(oursFound),
                     std::move(sqliteFound), std::move(sync), ""});
   };
-  const std::string noSync = "none / OFF";
+  // Every change of ours is a unit that syncs its journal and the files it
+  // touched (docs/durability.md); SQLite then waits for the disk at every
+  // commit too.
+  const std::string synced = "unit synced / FULL";
 
   // The program first, on the shop as generated.
   const double programUs = program.empty() ? 0 : TimeProgram(program, dir, slow.least < 5 ? 1 : 11);
@@ -295,15 +300,13 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
   SqliteShop sql(dir / "shop.db", &overdueClock);
   const Candidates c = FindCandidates(shop, ui);
 
-  // Start-up: the check and the summary's activity count on a fresh shop
-  // state, against a plain read of the same files and against SQLite opening
-  // the database, counting and reading the configuration.
+  // Start-up: the check on a fresh shop state, against a plain read of the
+  // same files and against SQLite opening the database, counting and reading
+  // the configuration. The activity count that follows it has a row of its
+  // own; the found column shows both.
   const Samples raw = Measure(slow, [&](int) { ReadFilesRaw(dir); });
   const Samples oursStart = Measure(slow, [&](int) { OursStartUp(dir, clock, ui, nullptr); });
-  const Samples sqlStart = Measure(slow, [&](int) {
-    std::string activity;
-    SqlStartUp(dir / "shop.db", overdueClock, &activity);
-  });
+  const Samples sqlStart = Measure(slow, [&](int) { SqlStartUp(dir / "shop.db", overdueClock, nullptr); });
   std::string oursActivity, sqlActivity;
   const Found oursSlots = OursStartUp(dir, clock, ui, &oursActivity);
   const Found sqlSlots = SqlStartUp(dir / "shop.db", overdueClock, &sqlActivity);
@@ -367,14 +370,13 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
     }
   }
 
-  // A new member and its deletion, in turn, so the file keeps its size. Ours
-  // writes the record without waiting for the disk.
+  // A new member and its deletion, in turn, so the file keeps its size.
   {
     MemberRecord model = shop.members.current;
     SetText(model.surname, "NEWCOMBE");
     Samples oursInsert, oursDelete, sqlInsert, sqlDelete;
     int oursIn = 0, oursOut = 0, sqlIn = 0, sqlOut = 0;
-    sql.db.Exec("PRAGMA synchronous = OFF");
+    sql.db.Exec("PRAGMA synchronous = FULL");
     while (!oursInsert.Enough(quick)) {
       shop.members.current = model;
       shop.members.current.number = LowestFreeNumber(shop.members.index);
@@ -393,14 +395,12 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
       sqlOut += out;
     }
     const int n = oursInsert.Count();
-    add("member_insert", oursInsert, sqlInsert, Format("%d of %d", oursIn, n), Format("%d of %d", sqlIn, n), noSync);
+    add("member_insert", oursInsert, sqlInsert, Format("%d of %d", oursIn, n), Format("%d of %d", sqlIn, n), synced);
     add("member_delete", oursDelete, sqlDelete, Format("%d of %d", oursOut, n), Format("%d of %d", sqlOut, n),
-        noSync);
+        synced);
   }
 
-  // Three films out and back, in turn, for members who owe nothing. Ours
-  // saves the configuration with fsync after a rental (file and directory);
-  // a return without charges writes records only.
+  // Three films out and back, in turn, for members who owe nothing.
   {
     Samples oursRent, oursBack, sqlRent, sqlBack;
     int oursOut = 0, oursIn = 0, sqlOut = 0, sqlIn = 0;
@@ -425,18 +425,16 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
       oursIn += onHire(films, 0);
       const std::int32_t three[3] = {films[0], films[1], films[2]};
       int out = 0, in = 0;
-      sql.db.Exec("PRAGMA synchronous = FULL");
       sqlRent.Time([&] { out = SqlRental(sql, overdueClock, member, three); });
-      sql.db.Exec("PRAGMA synchronous = OFF");
       sqlBack.Time([&] { in = SqlReturn(sql, overdueClock, films[0]); });
       sqlOut += out;
       sqlIn += in;
     }
     const int n = oursRent.Count() * 3;
     add("rental_of_three", oursRent, sqlRent, Format("%d of %d out", oursOut, n), Format("%d of %d out", sqlOut, n),
-        "fsync / FULL");
+        synced);
     add("return_of_three", oursBack, sqlBack, Format("%d of %d back", oursIn, n), Format("%d of %d back", sqlIn, n),
-        noSync);
+        synced);
   }
 
   {
@@ -466,7 +464,7 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
     const int oursEntries = ours(), sqlEntries = SqlAlphabetical(sql, dir / "m2-sqlite.dat");
     add("alphabetical_m2_A_to_Z", Measure(slow, [&](int) { ours(); }),
         Measure(slow, [&](int) { SqlAlphabetical(sql, dir / "m2-sqlite.dat"); }), Format("%d entries", oursEntries),
-        Format("%d entries", sqlEntries), "none / OFF (files unsynced)");
+        Format("%d entries", sqlEntries), "the file unsynced on both");
   }
   rows.push_back({"film_list_by_category", 0, 0, "not_built", "", "-", "  (not built in this program)"});
   if (programUs > 0)
@@ -509,6 +507,12 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(work);
   const std::filesystem::path dir = FreshShop(work, size, *demo);
   if (mode == "--startup") return StartUpOnly(dir);
+  if (mode == "--startup-loop") {
+    ct::FixedClock clock(kToday);
+    CounterUi ui;
+    for (int i = 0; i < 3000; ++i) OursStartUp(dir, clock, ui, nullptr);
+    return 0;
+  }
   if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0}, "");
   std::printf("cores: %u, SQLite %s, size %s (%d members, %d films)\n", std::thread::hardware_concurrency(),
               sqlite3_libversion(), size.c_str(), demo->members, demo->films);

@@ -108,7 +108,10 @@ class Ui {
 
   // None when there is no default printer.
   virtual std::unique_ptr<PrintDevice> OpenDefaultPrinter() = 0;
+  // The system's default printer's own properties sheet; nothing without one.
   virtual void PrinterSetup() = 0;
+  // The name of the system's default printer, "" when there is none.
+  virtual std::string DefaultPrinterName() = 0;
 
   virtual bool ClipboardHasPicture() = 0;
   // The clipboard's picture stretched to width x height, as the bytes of a BMP

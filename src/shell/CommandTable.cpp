@@ -117,6 +117,7 @@ constexpr MenuEntry kReports[] = {
     Item(command::kTakings, "&Takings"),
     Item(command::kAveragesGraph, "Display averages"),
     Item(command::kTopFilms, "&Films by category"),
+    Item(command::kExportTakings, "E&xport takings (CSV)"),
     Separator(),
     Item(command::kPrintTodaysLog, "&Print log for today"),
     Item(command::kPrintLogFromDay, "Pr&int log from a specific day"),
@@ -290,6 +291,7 @@ constexpr HelpRow kHelpTexts[] = {
     {3001, "Ask before renting a 12, 15 or 18 film to a younger member"},
     {3003, "Print a receipt after each rental and paid return: never, ask or always"},
     {3004, "Back the data files up by themselves at exit when the last backup is over a day old"},
+    {3005, "Write the takings history as a CSV file for a spreadsheet"},
 };
 static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
                              [](const HelpRow& a, const HelpRow& b) { return a.number < b.number; }));

@@ -3,11 +3,9 @@
 // needs, all taken from one sequential read of the file.
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
 #include "records/RecordIndex.h"
@@ -49,47 +48,35 @@ unsigned char* Chunk() {
   return chunk.get();
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Calls visit(slot, bytes) for each whole record in file order, until the
-// file ends or a read fails; a record that straddles two chunks is put
-// together first. Gives the records visited.
-template <class Record, class Visit>
-std::int32_t ForEachRecord(int fd, std::int32_t count, Visit&& visit) {
+// Hands the records to take(firstSlot, bytes, n) in runs of whole records, in
+// file order, until the file ends or a read fails; a record that straddles two
+// chunks is put together first and handed on alone. Gives the records handed.
+template <class Record, class Take>
+std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, Take&& take) {
   unsigned char* const chunk = Chunk();
   unsigned char straddling[sizeof(Record)];
   std::size_t carried = 0;
   std::int32_t slot = 0;
-  off_t offset = 0;
+  std::int64_t offset = 0;
   while (slot < count) {
-    const ssize_t got = ::pread(fd, chunk, kChunkBytes, offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    offset += got;
-    const auto size = static_cast<std::size_t>(got);
+    std::size_t size = 0;
+    if (!ReadAt(file, offset, chunk, kChunkBytes, size) || size == 0) break;
+    offset += static_cast<std::int64_t>(size);
     std::size_t at = 0;
     if (carried > 0) {
-      const std::size_t take = std::min(sizeof(Record) - carried, size);
-      std::memcpy(straddling + carried, chunk, take);
-      carried += take;
-      at = take;
+      const std::size_t part = std::min(sizeof(Record) - carried, size);
+      std::memcpy(straddling + carried, chunk, part);
+      carried += part;
+      at = part;
       if (carried < sizeof(Record)) continue;
-      visit(slot++, straddling);
+      take(slot++, straddling, 1);
       carried = 0;
     }
-    for (; at + sizeof(Record) <= size && slot < count; at += sizeof(Record)) visit(slot++, chunk + at);
+    const auto whole = static_cast<std::int32_t>(
+        std::min<std::size_t>((size - at) / sizeof(Record), static_cast<std::size_t>(count - slot)));
+    if (whole > 0) take(slot, chunk + at, whole);
+    slot += whole;
+    at += static_cast<std::size_t>(whole) * sizeof(Record);
     if (at < size && slot < count) {
       carried = size - at;
       std::memcpy(straddling, chunk + at, carried);
@@ -154,11 +141,12 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     ui.Message(Format("Data file: %s, %s", name.c_str(), what), "Fatal error", MessageButtons::Ok);
     return false;
   };
-  const Descriptor in(shop.File(name));
-  struct stat status {};
-  if (in.Get() < 0) return fatal("not present.");
-  if (::fstat(in.Get(), &status) != 0 || status.st_size <= 0) return fatal("no data.");
-  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const OpenedFile opened = OpenFile(shop.File(name), OpenMode::Read);
+  const FileDescriptor& in = opened.file;
+  std::int64_t fileSize = 0;
+  if (!in.IsOpen()) return fatal("not present.");
+  if (!SizeOf(in, fileSize) || fileSize <= 0) return fatal("no data.");
+  const auto size = static_cast<std::uint64_t>(fileSize);
   if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) return fatal("corrupt.");
   const auto count = static_cast<std::int32_t>(size / sizeof(Record));
   ::posix_fadvise(in.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -175,35 +163,55 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
       keys.resize(static_cast<std::size_t>(count));
     }
     ActivityGathering<Record> activity;
+    // Written through plain pointers in a tight loop, with the running state
+    // in locals: per record this is a few loads and stores.
+    index.pairs.resize(static_cast<std::size_t>(count));
+    IndexPair* const live = index.pairs.data();
+    std::size_t liveCount = 0;
+    SortKey* const keyAt = keys.data();
     bool liveInOrder = true, deletedInOrder = true;
     std::int32_t lastLive = 0;
-    std::array<unsigned char, sizeof(Record)> last{};
-    const std::int32_t read = ForEachRecord<Record>(in.Get(), count, [&](std::int32_t slot, const unsigned char* at) {
-      std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
-      if constexpr (Kind::kHasKeys) {
-        const std::size_t key = NameOffset<Record>();
-        keys[static_cast<std::size_t>(slot)] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
-        activity.See(at, number);
-        // A number below 1 marks a deleted record, whatever the file holds there.
-        if (number < 1) number = -1;
-      }
-      if (IsLiveNumber(number)) {
-        liveInOrder = liveInOrder && number >= lastLive;
-        lastLive = number;
-        index.pairs.push_back({number, slot});
-      } else {
-        deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
-        deleted.push_back({number, slot});
-      }
-      if (slot == count - 1) std::memcpy(last.data(), at, sizeof(Record));
-    });
+    const std::int32_t read = ForEachRecordRun<Record>(
+        in, count, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+          std::size_t liveNow = liveCount;
+          std::int32_t lastNow = lastLive;
+          bool inOrder = liveInOrder;
+          for (std::int32_t i = 0; i < n; ++i) {
+            const unsigned char* at = bytes + static_cast<std::size_t>(i) * sizeof(Record);
+            const std::int32_t slot = first + i;
+            std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
+            if constexpr (Kind::kHasKeys) {
+              const std::size_t key = NameOffset<Record>();
+              keyAt[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
+              activity.See(at, number);
+              // A number below 1 marks a deleted record, whatever the file holds there.
+              if (number < 1) number = -1;
+            }
+            if (IsLiveNumber(number)) [[likely]] {
+              inOrder &= number >= lastNow;
+              lastNow = number;
+              live[liveNow++] = {number, slot};
+            } else {
+              deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
+              deleted.push_back({number, slot});
+            }
+          }
+          liveCount = liveNow;
+          lastLive = lastNow;
+          liveInOrder = inOrder;
+        });
+    index.pairs.resize(liveCount);
     const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
     if (!liveInOrder) std::stable_sort(index.pairs.begin(), index.pairs.end(), byNumber);
     if (!deletedInOrder) std::stable_sort(deleted.begin(), deleted.end(), byNumber);
     index.onSystemCount = static_cast<std::int32_t>(index.pairs.size());
     index.deletedCount = static_cast<std::int32_t>(deleted.size());
     index.pairs.insert(index.pairs.begin(), deleted.begin(), deleted.end());
-    activity.Done(shop, read == count ? last.data() : nullptr);
+    // The first activity count leaves the last record current.
+    unsigned char last[sizeof(Record)];
+    const bool lastRead =
+        read == count && ReadExactlyAt(in, static_cast<std::int64_t>(size - sizeof last), last, sizeof last).Ok();
+    activity.Done(shop, lastRead ? last : nullptr);
     file.index = std::move(index);
     file.keys = std::move(keys);
   } catch (const std::bad_alloc&) {

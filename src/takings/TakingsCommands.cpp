@@ -4,6 +4,7 @@
 #include "takings/AveragesGraph.h"
 #include "takings/RentalCounts.h"
 #include "takings/Status.h"
+#include "takings/TakingsExport.h"
 #include "takings/TakingsList.h"
 #include "takings/Till.h"
 
@@ -19,6 +20,7 @@ constexpr CommandRow kCommands[] = {
     {command::kTillParameters, SetTillParameters},
     {command::kAveragesGraph, ShowAveragesGraph},
     {command::kPurgeTakings, PurgeTakings},
+    {command::kExportTakings, ExportTakings},
 };
 
 }  // namespace

@@ -14,7 +14,8 @@
 //                                            lastHireDate rentalCount totalRevenue
 //                                            lastHiredBy=N,N,N certificate supplier actor
 //                                            director format datePurchased cost
-//   stock NUMBER DESCRIPTION
+//   stock NUMBER DESCRIPTION [FIELD=VALUE...] quantity reorderQuantity cost price
+//                                            deleted=1 (number -1, the rest kept)
 //   config FIELD=VALUE...                    lastRunDay returnDeadline switchOff=DD/MM/YYYY
 //                                            password defaultRentalDays dailyTakingsN=AMOUNT
 //                                            takingsToday transactionNumber rentalsToday
@@ -227,10 +228,18 @@ int main(int argc, char** argv) {
           else throw std::runtime_error("unknown film field " + field);
         }
         Append(films, f);
-      } else if (kind == "stock" && words.size() == 3) {
+      } else if (kind == "stock" && words.size() >= 3) {
         StockRecord s{};
         s.number = ParseDecimal(words[1]);
         SetText(s.description, words[2]);
+        for (const auto& [field, value] : Fields(words, 3)) {
+          if (field == "quantity") s.quantity = ParseDecimal(value);
+          else if (field == "reorderQuantity") s.reorderQuantity = ParseDecimal(value);
+          else if (field == "cost") s.cost = ParseAmount(value);
+          else if (field == "price") s.price = ParseAmount(value);
+          else if (field == "deleted" && value == "1") s.number = -1;
+          else throw std::runtime_error("unknown stock field " + field);
+        }
         Append(stock, s);
       } else if (kind == "config") {
         for (const auto& [field, value] : Fields(words, 1)) {

@@ -313,7 +313,9 @@ std::unique_ptr<PrintDevice> ScriptUi::OpenDefaultPrinter() {
   return std::make_unique<ScriptPrinter>(out_, devices_);
 }
 
-void ScriptUi::PrinterSetup() {}
+void ScriptUi::PrinterSetup() { out_ << "PRINTER SETUP\n"; }
+
+std::string ScriptUi::DefaultPrinterName() { return devices_.hasPrinter ? "Script printer" : ""; }
 
 bool ScriptUi::ClipboardHasPicture() { return devices_.clipboard.has_value(); }
 
