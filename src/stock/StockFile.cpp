@@ -1,5 +1,7 @@
 #include "stock/StockFile.h"
 
+#include "core/FileIo.h"
+#include "data/ChangeUnit.h"
 #include "platform/Ui.h"
 #include "records/RecordIndex.h"
 #include "records/RecordIo.h"
@@ -29,14 +31,22 @@ std::optional<std::int32_t> StockSlot(const Shop& shop, std::int32_t number) {
 }
 
 bool ReadStockLine(Shop& shop, Ui& ui, std::int32_t slot) {
-  if (!Reported(ui, ReadRecordAt(shop.File(Kind::kFileName), slot, shop.stock.current), "Not able to read mans.dat"))
-    return false;
+  StockRecord line = shop.stock.current;
+  IoResult read = ReadRecordAt(shop.File(Kind::kFileName), slot, line);
+  // What a unit still being collected will write there is what the line is.
+  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<StockRecord>(slot), &line, sizeof line)) read = IoResult::Done;
+  if (!Reported(ui, read, "Not able to read mans.dat")) return false;
+  shop.stock.current = line;
   shop.stock.currentSlot = slot;
   return true;
 }
 
 bool WriteStockLine(Shop& shop, Ui& ui, std::int32_t slot, const StockRecord& line) {
-  return Reported(ui, WriteRecordAt(shop.File(Kind::kFileName), slot, line), Kind::kNewWriteFailed);
+  if (!OpenFile(shop.File(Kind::kFileName), OpenMode::Write).status) return Reported(ui, IoResult::NotOpened, {});
+  ChangeUnit unit(shop, ui);
+  unit.Write(Kind::kFileName, RecordOffset<StockRecord>(slot),
+             std::string_view(reinterpret_cast<const char*>(&line), sizeof line), Kind::kNewWriteFailed, "Problem");
+  return unit.Commit();
 }
 
 }  // namespace ct

@@ -6,6 +6,8 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
+#include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
@@ -50,6 +52,8 @@ void SellStock(Shop& shop, Ui& ui) {
   sold.quantity -= *items;
   const float total = static_cast<float>(*items) * sold.price;
   if (!RunStockDialog(ui, StockDialogMode::Sale, sold, {*items, total})) return;
+  // The line, the log entry and the takings saved with them stand together.
+  ChangeUnit unit(shop, ui);
   if (!WriteStockLine(shop, ui, *slot, sold)) return;
   shop.stock.current = sold;
 
@@ -60,6 +64,8 @@ void SellStock(Shop& shop, Ui& ui) {
                  LogEntryPrefix(shop) + Format(" Sale: Line %d, number: %d Total: %.2f\r\n", sold.number, *items, total),
                  LogFailureMessage::FatalError);
   shop.config.takingsToday += total;
+  SaveConfigBlock(shop, ui);
+  if (!unit.Commit()) return;
   if (sold.quantity < sold.reorderQuantity) ui.Message("Re-order level reached", "Helpful hint");
 }
 
