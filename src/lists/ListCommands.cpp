@@ -3,6 +3,7 @@
 #include "lists/Mailmerge.h"
 #include "lists/MemberListPrint.h"
 #include "lists/OverdueLetters.h"
+#include "lists/PrintSetup.h"
 #include "lists/MemberLists.h"
 #include "lists/TransactionData.h"
 #include "shop/CommandNumbers.h"
@@ -42,6 +43,7 @@ constexpr CommandRow kCommands[] = {
     {command::kOverdueLetter1, Reminder},
     {command::kOverdueLetter2, FinalNotice},
     {command::kMailmerge, Mailmerge},
+    {command::kPrintSetup, PrintSetup},
 };
 
 }  // namespace

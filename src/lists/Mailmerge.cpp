@@ -22,6 +22,7 @@ namespace ct {
 namespace {
 
 constexpr int kBodyEditDialog = 1100;  // the resource BODYEDIT
+constexpr int kFrameId = 1600;
 constexpr int kTextId = 1101;
 constexpr int kStartId = 1102;
 constexpr int kEndId = 1103;
@@ -81,6 +82,9 @@ void Mailmerge(Shop& shop, Ui& ui) {
   DialogModel dialog;
   dialog.resourceId = kBodyEditDialog;
   dialog.caption = "Mailmerge";
+  // The frame's label, over the text it frames.
+  const std::string frame = "Type text to go between 'Dear .. Yours sincerely'";
+  dialog.AddText(kFrameId, "", frame, static_cast<int>(frame.size()));
   dialog.AddMultiLine(kTextId, "", "", kMailmergeTextChars);
   dialog.AddField(kStartId, "Start member", "1", 10, false);
   dialog.AddField(kEndId, "End member", Format("%d", highest), 10, false);
@@ -89,7 +93,7 @@ void Mailmerge(Shop& shop, Ui& ui) {
   dialog.AddRadio(kNotThisYearId, "Not rented this year", kSelectionGroup, false);
   dialog.AddButton(kOkId, "OK", true);
   dialog.AddButton(kCancelId, "Cancel");
-  dialog.layout.Rows("Type text to go between 'Dear .. Yours sincerely'", {kTextId});
+  dialog.layout.Rows({}, {kFrameId, kTextId});
   dialog.layout.Rows({}, {kStartId, kEndId});
   dialog.layout.Rows({}, {kAllId, kOweMoneyId, kNotThisYearId}).Beside();
   dialog.layout.focus = kTextId;

@@ -7,6 +7,7 @@
 #include "members/MemberLookup.h"
 #include "members/NewMember.h"
 #include "members/PruneMembers.h"
+#include "members/StoreMemberPicture.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
@@ -19,6 +20,7 @@ constexpr CommandRow kCommands[] = {
     {command::kPruneMembers, PruneMembers},
     {command::kLostCard, LostCard},
     {command::kAmendCredit, AmendCredit},
+    {command::kMemberPicture, StoreMemberPicture},
     {command::kNewMember, NewMember},
     {command::kAmendMember, AmendMember},
 };

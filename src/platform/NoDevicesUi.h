@@ -13,6 +13,7 @@ class NoDevicesUi : public Ui {
   void ShowGraph(const GraphView&) override {}
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override { return nullptr; }
   void PrinterSetup() override {}
+  std::string DefaultPrinterName() override { return {}; }
   bool ClipboardHasPicture() override { return false; }
   std::optional<std::string> ClipboardPicture(int, int) override { return std::nullopt; }
   bool CopyPictureToClipboard(const std::filesystem::path&) override { return false; }

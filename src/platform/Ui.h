@@ -28,6 +28,10 @@ struct ListPage {
   std::string title;
   std::array<std::array<std::string, kColumns>, kRows> cells;
   bool full = false;  // all 13 rows filled: the window offers More and Cancel, else OK
+  // What each column holds, shown above the rows in the window only; empty
+  // for a list whose rows carry their own headings.
+  std::array<std::string, kColumns> headings;
+  int number = 1;  // the page's number in its list, shown in the window's title
 };
 enum class ListReply { Ok, More, Cancel };
 
@@ -108,7 +112,10 @@ class Ui {
 
   // None when there is no default printer.
   virtual std::unique_ptr<PrintDevice> OpenDefaultPrinter() = 0;
+  // The system's default printer's own properties sheet; nothing without one.
   virtual void PrinterSetup() = 0;
+  // The name of the system's default printer, "" when there is none.
+  virtual std::string DefaultPrinterName() = 0;
 
   virtual bool ClipboardHasPicture() = 0;
   // The clipboard's picture stretched to width x height, as the bytes of a BMP

@@ -47,8 +47,6 @@ void ExitPrintStatusAndLog(Shop& shop, Ui& ui) { ExitWithPrints(shop, ui, {.stat
 
 void About(Shop&, Ui& ui) { ShowAbout(ui); }
 
-void PrintSetup(Shop&, Ui& ui) { ui.PrinterSetup(); }
-
 // Both flags are saved with the block at exit; the start-up check turns new
 // searches on again at every start.
 void ToggleNewSearches(Shop& shop, Ui&) { shop.config.newSearches = shop.config.newSearches ? 0 : 1; }
@@ -67,7 +65,6 @@ constexpr CommandRow kShellCommands[] = {
     {command::kExitPrintLog, ExitPrintLog},
     {command::kExitPrintStatusAndLog, ExitPrintStatusAndLog},
     {command::kAbout, About},
-    {command::kPrintSetup, PrintSetup},
     {command::kFileReset, FileReset},
     {command::kNewSearches, ToggleNewSearches},
     {command::kMultiplyByDays, ToggleMultiplyByDays},

@@ -7,8 +7,9 @@ namespace ct {
 
 std::string PdfFolderText(const Shop& shop) { return shop.settings.Get(kPdfFolderKey); }
 
-std::filesystem::path PdfFolder(const Shop& shop) {
-  const std::string text = PdfFolderText(shop);
+std::filesystem::path PdfFolder(const Shop& shop) { return PdfFolderOf(shop, PdfFolderText(shop)); }
+
+std::filesystem::path PdfFolderOf(const Shop& shop, std::string_view text) {
   if (text.empty()) return {};
   const std::filesystem::path folder(Utf8FromLatin1(text));
   return folder.is_absolute() ? folder : shop.dataDir / folder;

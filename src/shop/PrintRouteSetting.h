@@ -18,5 +18,7 @@ std::string PdfFolderText(const Shop& shop);
 // The folder for the files, a relative one taken from the data directory;
 // empty for the system's default printer.
 std::filesystem::path PdfFolder(const Shop& shop);
+// The folder a typed text names, in the same way.
+std::filesystem::path PdfFolderOf(const Shop& shop, std::string_view text);
 
 }  // namespace ct

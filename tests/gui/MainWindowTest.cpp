@@ -2,6 +2,7 @@
 // the frame under the keys, the large buttons, the toolbar and its day list.
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +151,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(shot.pixelColor(off.x + off.width - 1, off.y + 10), QColor(Qt::black));
   }
 
+  // Alt+M, then Escape: the counter has the keys again at once, and the
+  // large buttons name their keys.
+  void escapeFromAMenuGivesTheKeysBackToTheCounter() {
+    Counter t;
+    QTest::keyClick(t.window.get(), Qt::Key_M, Qt::AltModifier);
+    QMenu* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(opened);
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), t.window->counter());
+    QVERIFY(!t.window->menuBar()->activeAction());
+    t.Key(Qt::Key_Tab);
+    QCOMPARE(t.shop.selectedButton, 1);
+
+    const QStringList tips = {"Rent (1)", "Return (2)", "New member (3)", "Amend member (4)"};
+    for (int i = 0; i < 4; ++i) QCOMPARE(t.window->counter()->button(i)->toolTip(), tips[i]);
+  }
+
   void clickingALargeButtonRunsItsCommandAndLeavesTheFrame() {
     Counter t;
     t.Key(Qt::Key_Tab);
@@ -179,7 +197,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(camera->toolTip(), QString("Add / update image from the clipboard to member"));
     QCOMPARE(t.window->counter()->toolBar()->iconSize(), QSize(40, 40));
     QSignalSpy commands(t.window.get(), &qt::MainWindow::commandRun);
+    // With an empty clipboard the clerk is offered a file, and Cancel there
+    // ends with the clipboard message: each modal window closed as it opens.
+    QGuiApplication::clipboard()->clear();
+    QStringList opened;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened << modal->windowTitle();
+        modal->close();
+      }
+    });
+    closer.start(10);
     QTest::mouseClick(camera, Qt::LeftButton);
+    closer.stop();
+    QCOMPARE(opened, QStringList({"Member picture from a file", "Problem"}));
     QCOMPARE(commands.count(), 1);
     QCOMPARE(commands.at(0).at(0).toInt(), 1076);
   }

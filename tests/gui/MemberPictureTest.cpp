@@ -1,6 +1,11 @@
-// The MEMBER dialog draws the member's bitmap stretched into its 128 x 96 frame.
+// The MEMBER dialog draws the member's bitmap stretched into its 128 x 96 frame;
+// a picture to be stored is stretched by Qt's writer into a plain bitmap and
+// previewed on the counter over the logo.
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,8 +14,11 @@
 #include "core/BitmapFile.h"
 #include "members/MemberDialogs.h"
 #include "members/MemberPicture.h"
+#include "ui/qt/CounterView.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtUi.h"
+#include "shell/CounterLayout.h"
 #include "shop/Shop.h"
 
 using namespace ct;
@@ -40,6 +48,55 @@ class MemberPictureTest : public QObject {
     QCOMPARE(picture.size(), QSize(128, 96));
     QCOMPARE(picture.toImage().pixelColor(64, 48), QColor(0x33, 0x66, 0x99));
     QCOMPARE(shop.pane.LineCount(), 0);
+  }
+
+  void clipboardAndFilePicturesBecome128By96Bitmaps() {
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    photo.fill(QColor(0x20, 0x80, 0xC0));
+    QPainter(&photo).fillRect(150, 0, 150, 200, QColor(0xF0, 0x30, 0x10));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("photo.png");
+    QVERIFY(photo.save(file));
+    QGuiApplication::clipboard()->setImage(photo);
+
+    qt::QtUi ui(nullptr);
+    QVERIFY(ui.ClipboardHasPicture());
+    for (const std::optional<std::string>& bitmap :
+         {ui.ClipboardPicture(128, 96), ui.PictureFromFile(file.toStdString(), 128, 96)}) {
+      QVERIFY(bitmap);
+      const BitmapProbe probe = ProbeBitmapBytes(*bitmap);
+      QCOMPARE(probe.check, BitmapCheck::Readable);
+      QCOMPARE(probe.width, 128);
+      QCOMPARE(probe.height, 96);
+      // The header's size field is the length of the file.
+      const auto* b = reinterpret_cast<const unsigned char*>(bitmap->data());
+      QCOMPARE(std::size_t(b[2] | b[3] << 8 | b[4] << 16 | b[5] << 24), bitmap->size());
+      QImage back;
+      QVERIFY(back.loadFromData(b, int(bitmap->size()), "BMP"));
+      QCOMPARE(back.pixelColor(10, 48), QColor(0x20, 0x80, 0xC0));
+      QCOMPARE(back.pixelColor(120, 48), QColor(0xF0, 0x30, 0x10));
+    }
+    QVERIFY(!ui.PictureFromFile(dir.filePath("missing.png").toStdString(), 128, 96));
+  }
+
+  void thePreviewCoversTheLogoUntilItIsTakenAway() {
+    QTemporaryDir dir;
+    FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
+    Shop shop{dir.path().toStdString(), clock};
+    qt::MainWindow window(shop);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qt::QtUi ui(&window);
+    ui.ShowCounterPreview(SolidBitmapFile(128, 96, 0x336699));
+    auto* counter = window.counter();
+    QCOMPARE(counter->preview().size(), QSize(128, 96));
+    const QImage shown = counter->grab().toImage();
+    const int x = (CounterLayout(counter->width()).quarter - 128) / 2;
+    QCOMPARE(shown.pixelColor(x + 64, 271 + 48), QColor(0x33, 0x66, 0x99));
+    ui.ShowCounterPreview({});
+    QVERIFY(counter->preview().isNull());
+    QVERIFY(counter->grab().toImage().pixelColor(x + 64, 271 + 48) != QColor(0x33, 0x66, 0x99));
   }
 };
 

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/BitmapFile.h"
+#include "core/BitmapStretch.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -101,6 +104,82 @@ TEST(BitmapFile, RowsArePaddedToWholeWords) {
   ASSERT_EQ(bytes.size(), 54u + 2 * 16);
   EXPECT_EQ(bytes.substr(54, 3), std::string("\x03\x02\x01", 3));  // blue, green, red
   EXPECT_EQ(static_cast<unsigned char>(bytes[2]) | static_cast<unsigned char>(bytes[3]) << 8, 86);
+}
+
+}  // namespace
+}  // namespace ct
+
+namespace ct {
+namespace {
+
+// A BMP file of `bits` per pixel with the given colour table and raw rows.
+std::string RawBitmap(int width, int height, int bits, const std::vector<std::uint32_t>& palette,
+                      const std::string& rows, std::uint32_t compression = 0) {
+  auto put = [](std::string& b, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+  };
+  const std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(palette.size());
+  std::string b = "BM";
+  put(b, offset + static_cast<std::uint32_t>(rows.size()), 4);
+  put(b, 0, 4);
+  put(b, offset, 4);
+  put(b, 40, 4);
+  put(b, static_cast<std::uint32_t>(width), 4);
+  put(b, static_cast<std::uint32_t>(height), 4);
+  put(b, 1, 2);
+  put(b, static_cast<std::uint32_t>(bits), 2);
+  put(b, compression, 4);
+  put(b, static_cast<std::uint32_t>(rows.size()), 4);
+  put(b, 0, 8);
+  put(b, static_cast<std::uint32_t>(palette.size()), 4);  // colours used
+  put(b, 0, 4);
+  for (std::uint32_t colour : palette) put(b, colour, 4);
+  return b + rows;
+}
+
+// The colour at (x, y), y from the top, of a 24-bit bottom-up bitmap.
+std::uint32_t PixelAt(const std::string& bmp, int width, int height, int x, int y) {
+  const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  const std::size_t at = 54 + static_cast<std::size_t>(height - 1 - y) * row + static_cast<std::size_t>(x) * 3;
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bmp[at + i])); };
+  return byte(2) << 16 | byte(1) << 8 | byte(0);
+}
+
+TEST(StretchBitmapFile, EveryPlainDepthBecomesA24BitBitmapOfTheSizeAskedFor) {
+  // 2 x 2 pictures: left column red, right column blue, in each depth's own form.
+  const std::uint32_t red = 0xFF0000, blue = 0x0000FF;
+  const struct {
+    const char* name;
+    std::string bmp;
+  } cases[] = {
+      {"24 bits", RawBitmap(2, 2, 24, {}, std::string("\x00\x00\xFF\xFF\x00\x00\0\0", 8) + std::string("\x00\x00\xFF\xFF\x00\x00\0\0", 8))},
+      {"32 bits", RawBitmap(2, 2, 32, {}, std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8) + std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8))},
+      {"8 bits", RawBitmap(2, 2, 8, {red, blue}, std::string("\x00\x01\0\0\x00\x01\0\0", 8))},
+      {"1 bit", RawBitmap(2, 2, 1, {red, blue}, std::string("\x40\0\0\0\x40\0\0\0", 8))},
+      {"16 bits", RawBitmap(2, 2, 16, {}, std::string("\x00\x7C\x1F\x00\0\0\0\0", 4) + std::string("\x00\x7C\x1F\x00", 4))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::string> stretched = StretchBitmapFile(c.bmp, 128, 96);
+    ASSERT_TRUE(stretched);
+    const BitmapProbe probe = ProbeBitmapBytes(*stretched);
+    EXPECT_EQ(probe.check, BitmapCheck::Readable);
+    EXPECT_EQ(probe.width, 128);
+    EXPECT_EQ(probe.height, 96);
+    EXPECT_EQ(stretched->size(), 54u + 128 * 3 * 96);
+    EXPECT_EQ(PixelAt(*stretched, 128, 96, 10, 50), red);
+    EXPECT_EQ(PixelAt(*stretched, 128, 96, 120, 50), blue);
+  }
+}
+
+TEST(StretchBitmapFile, RefusesWhatItCannotReadAndSizesOutOfRange) {
+  const std::string plain = SolidBitmapFile(4, 3, 0x112233);
+  EXPECT_FALSE(StretchBitmapFile("not a picture", 128, 96));
+  EXPECT_FALSE(StretchBitmapFile(RawBitmap(2, 2, 8, {0, 0}, std::string(8, '\0'), 1), 128, 96));  // run-length
+  EXPECT_FALSE(StretchBitmapFile(plain, 0, 96));
+  EXPECT_FALSE(StretchBitmapFile(plain, 128, kMaxBitmapSide + 1));
+  ASSERT_TRUE(StretchBitmapFile(plain, 1, 1));
+  EXPECT_EQ(PixelAt(*StretchBitmapFile(plain, 1, 1), 1, 1, 0, 0), 0x112233u);
 }
 
 }  // namespace

@@ -58,8 +58,6 @@ TEST(Dispatch, TheShellsOwnCommands) {
   RunCommand(t.shop, t.ui, 1096);
   RunCommand(t.shop, t.ui, 1098);
   EXPECT_EQ(t.ui.helpTopics, (std::vector<std::string>{"Contents", "Using help"}));
-  RunCommand(t.shop, t.ui, 1064);
-  EXPECT_EQ(t.ui.printerSetups, 1);
   RunCommand(t.shop, t.ui, 1061);
   EXPECT_EQ(t.ui.dialogs, std::vector<int>{2210});
   EXPECT_FALSE(t.shop.endRequested);

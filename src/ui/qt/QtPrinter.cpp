@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -27,6 +28,15 @@ std::optional<QPageLayout>& ChosenLayout() {
 }
 
 QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// The printouts line their columns up with fixed-width fields, as on a line
+// printer, so the device's font is one of fixed pitch.
+QFont PrintFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(10);
+  return font;
+}
 
 // The "Cancel printing" box: the program's icon, the text and one Cancel
 // button. It has no title bar, so its button is the only way out.
@@ -85,7 +95,9 @@ class QtPrintDevice final : public PrintDevice {
       file_ = PdfFileFor(route_.pdfFolder, ToQt(name), now);
       printer_.setOutputFileName(PathText(file_));
     }
-    return painter_.begin(&printer_);
+    if (!painter_.begin(&printer_)) return false;
+    painter_.setFont(PrintFont());
+    return true;
   }
   bool BeginPage() override {
     if (!painter_.isActive()) return false;
@@ -121,7 +133,7 @@ class QtPrintDevice final : public PrintDevice {
     }
   }
   int LineHeight() const override {
-    return painter_.isActive() ? painter_.fontMetrics().height() : QFontMetrics(QFont(), &printer_).height();
+    return painter_.isActive() ? painter_.fontMetrics().height() : QFontMetrics(PrintFont(), &printer_).height();
   }
   int PrintableHeight() const override { return printer_.height(); }
   int Width() const override { return printer_.width(); }

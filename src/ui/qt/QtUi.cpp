@@ -111,6 +111,8 @@ std::unique_ptr<PrintDevice> QtUi::OpenDefaultPrinter() {
 
 void QtUi::PrinterSetup() { ShowPrinterProperties(window_); }
 
+std::string QtUi::DefaultPrinterName() { return FromQt(qt::DefaultPrinterName()); }
+
 bool QtUi::ClipboardHasPicture() { return !QApplication::clipboard()->image().isNull(); }
 
 std::optional<std::string> QtUi::ClipboardPicture(int width, int height) {

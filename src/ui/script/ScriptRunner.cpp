@@ -1,10 +1,10 @@
 #include "ui/script/ScriptRunner.h"
 
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
 
+#include "core/FileIo.h"
 #include "ui/script/Script.h"
 #include "ui/script/ScriptUi.h"
 #include "shell/Keys.h"
@@ -76,9 +76,9 @@ class Runner {
         break;
       case LineKind::NoClipboard: devices_.clipboard.reset(); break;
       case LineKind::Clipboard: {
-        std::ifstream in(scriptDir_ / line.text, std::ios::binary);
-        if (!in) Stop(line, "cannot read the picture file " + line.text);
-        devices_.clipboard = std::string(std::istreambuf_iterator<char>(in), {});
+        std::string picture;
+        if (!ReadWholeFile(scriptDir_ / line.text, picture)) Stop(line, "cannot read the picture file " + line.text);
+        devices_.clipboard = std::move(picture);
         break;
       }
       case LineKind::Serial: devices_.serialPorts[line.port] = line.text; break;
@@ -121,12 +121,11 @@ class Runner {
 
 int RunScript(const std::filesystem::path& dataDir, const std::filesystem::path& scriptFile, std::ostream& out,
               std::ostream& err) {
-  std::ifstream in(scriptFile, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(scriptFile, text)) {
     err << "cinetrove: cannot read the script " << scriptFile.string() << '\n';
     return kSyntaxError;
   }
-  const std::string text(std::istreambuf_iterator<char>(in), {});
   ParseResult parsed = ParseScript(text);
   if (parsed.error) {
     err << scriptFile.string() << ':' << parsed.error->line << ": " << parsed.error->message << '\n';

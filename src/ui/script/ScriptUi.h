@@ -51,6 +51,7 @@ class ScriptUi final : public Ui, public PaneObserver {
   void ShowGraph(const GraphView& graph) override;
   std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
   void PrinterSetup() override;
+  std::string DefaultPrinterName() override;
   bool ClipboardHasPicture() override;
   std::optional<std::string> ClipboardPicture(int width, int height) override;
   bool CopyPictureToClipboard(const std::filesystem::path& file) override;

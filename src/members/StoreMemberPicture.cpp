@@ -1,0 +1,61 @@
+#include "members/StoreMemberPicture.h"
+
+#include <optional>
+#include <string>
+
+#include "core/AtomicFile.h"
+#include "core/FixedText.h"
+#include "data/RecordLookup.h"
+#include "data/RecordStore.h"
+#include "members/MemberPicture.h"
+#include "platform/Ui.h"
+#include "shop/Shop.h"
+
+namespace ct {
+namespace {
+
+// Most shops have the photo on disk rather than on the clipboard: with an
+// empty clipboard the clerk may pick a file instead.
+std::optional<std::string> TakePicture(Shop& shop, Ui& ui) {
+  if (ui.ClipboardHasPicture()) {
+    if (std::optional<std::string> picture = ui.ClipboardPicture(kPictureWidth, kPictureHeight)) return picture;
+  } else if (const std::optional<std::filesystem::path> file = ui.ChoosePictureFile()) {
+    if (std::optional<std::string> picture = ui.PictureFromFile(shop.dataDir / *file, kPictureWidth, kPictureHeight))
+      return picture;
+    ui.Message(Format("%s holds no picture that can be read", file->filename().string().c_str()), "Problem",
+               MessageButtons::Ok);
+    return std::nullopt;
+  }
+  ui.Message("No bitmap in the clipboard", "Problem", MessageButtons::Ok);
+  return std::nullopt;
+}
+
+// Everything after the preview; the caller puts the logo back whatever happens.
+void StoreShownPicture(Shop& shop, Ui& ui, const std::string& picture) {
+  if (AskForRecord(shop, ui, shop.members, "Add image to member number:", false, "1") <= 0) return;
+  MemberRecord& member = shop.members.current;
+  const std::string caption = Format("Member: %d %s", member.number, std::string(TextOf(member.surname)).c_str());
+  if (ui.Message("Save picture?", caption, MessageButtons::OkCancel) != Reply::Ok) return;
+  // A new file renamed over the old one: a failed store keeps the old picture.
+  if (!ReplaceFileAtomically(shop.File(MemberPictureFile(member.number)), picture)) {
+    ui.Message("Unable to open bitmap file", "Problem", MessageButtons::Ok);
+    return;
+  }
+  member.hasPicture = 1;
+  if (!WriteMember(shop, ui)) return;
+  shop.pane.AppendLine(Format("Image added to member %d", member.number));
+  shop.pane.AppendLine(Format("File size: %d", static_cast<int>(picture.size())));
+  shop.pane.AppendLine("  ");
+}
+
+}  // namespace
+
+void StoreMemberPicture(Shop& shop, Ui& ui) {
+  const std::optional<std::string> picture = TakePicture(shop, ui);
+  if (!picture) return;
+  ui.ShowCounterPreview(*picture);
+  StoreShownPicture(shop, ui, *picture);
+  ui.ShowCounterPreview({});
+}
+
+}  // namespace ct

@@ -1,0 +1,90 @@
+// Printing in the window through the PDF route: each job one PDF file in the
+// chosen folder, named by the document, date and time, never overwriting; the
+// main window disabled under the "Cancel printing" box while the job runs.
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "ui/qt/MainWindow.h"
+#include "shop/PrintRouteSetting.h"
+#include "shop/Shop.h"
+
+using namespace ct;
+
+namespace {
+
+struct Counter {
+  QTemporaryDir dir;
+  FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
+  Shop shop{dir.path().toStdString(), clock};
+  std::unique_ptr<qt::MainWindow> window;
+
+  Counter() {
+    shop.startUpTime = clock.Now();
+    std::ofstream(shop.File("bun4.dat"), std::ios::binary)
+        << "\r\n09:05 07/03/1998  Switched on. Passwords: Off\r\n\r\n09:20 07/03/1998  Backup to A:\r\n";
+    QDir(dir.path()).mkdir("printouts");
+    shop.settings.Set(kPdfFolderKey, "printouts");
+    window = std::make_unique<qt::MainWindow>(shop);
+    window->show();
+  }
+  QStringList Pdfs() const { return QDir(dir.path() + "/printouts").entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+  QString Text(const QString& pdf) const {
+    QProcess run;
+    run.start("pdftotext", {"-layout", dir.path() + "/printouts/" + pdf, "-"});
+    run.waitForFinished(20000);
+    return QString::fromUtf8(run.readAllStandardOutput());
+  }
+};
+
+}  // namespace
+
+class PrintToPdfTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void eachJobIsAFileOfItsOwnWithTheHeaderAndTheLines() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    Counter t;
+    bool disabledMeanwhile = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = t.window->findChild<QDialog*>("PRINTDLGBOX");
+      disabledMeanwhile = box && box->isVisible() && !t.window->isEnabled();
+    });
+    t.window->Dispatch(1052);
+    QVERIFY(disabledMeanwhile);
+    QVERIFY(t.window->isEnabled());
+    t.window->Dispatch(1052);  // the same minute: a second file beside the first
+    QCOMPARE(t.Pdfs(), QStringList({"Cinetrove log 1998-03-07 09.05 (2).pdf", "Cinetrove log 1998-03-07 09.05.pdf"}));
+    const QString text = t.Text("Cinetrove log 1998-03-07 09.05.pdf");
+    QVERIFY2(text.contains("Log file: 07/03/1998      Page: 1"), qPrintable(text));
+    // pdftotext lays the text out again from the glyphs' places: compare words.
+    QVERIFY2(text.simplified().contains("09:05 07/03/1998 Switched on. Passwords: Off"), qPrintable(text));
+    QVERIFY(text.contains("End output."));
+    QCOMPARE(t.window->statusText(),
+             "Printed to " + t.dir.path() + "/printouts/Cinetrove log 1998-03-07 09.05 (2).pdf");
+  }
+
+  void cancelInTheBoxDropsTheFileAndEnablesTheWindow() {
+    Counter t;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = t.window->findChild<QDialog*>("PRINTDLGBOX"))
+        if (auto* cancel = box->findChild<QPushButton*>("2")) cancel->click();
+    });
+    t.window->Dispatch(1052);
+    QVERIFY(t.Pdfs().isEmpty());
+    QVERIFY(t.window->isEnabled());
+    QCOMPARE(t.window->statusText(), QString("Printing cancelled"));
+  }
+};
+
+QTEST_MAIN(PrintToPdfTest)
+#include "PrintToPdfTest.moc"
