@@ -251,6 +251,15 @@ class MainWindowTest : public QObject {
       });
       QCOMPARE(heading, c.heading);
     }
+    // The manual's pictures of the dialogs travel with it.
+    const QString picture = FromModal([&] { t.Item(1098)->trigger(); }, [](QWidget* help) {
+      auto* manual = help->findChild<QTextBrowser*>("manual");
+      const QVariant image = manual->loadResource(QTextDocument::ImageResource, QUrl("dialog-rental.png"));
+      return image.value<QImage>().isNull() && image.value<QPixmap>().isNull() && image.toByteArray().isEmpty()
+                 ? QString("(none)")
+                 : QString("shown");
+    });
+    QCOMPARE(picture, QString("shown"));
   }
 
   void exitClosesTheWindow() {

@@ -38,6 +38,11 @@ class Runner {
         shop_(std::filesystem::current_path(), clock_),
         ui_(lines_, cursor_, out, devices_, [this](const Line& line) { ApplySetting(line); }) {
     shop_.pane.SetObserver(&ui_);
+    // Seeded from the script's clock, so a script's jumbled passwords repeat.
+    shop_.randomSeed = [this] {
+      const ClockReading at = clock_.Now();
+      return static_cast<std::uint32_t>(((at.year * 13 + at.month) * 32 + at.day) * 1440 + at.hour * 60 + at.minute);
+    };
   }
 
   void Run() {
