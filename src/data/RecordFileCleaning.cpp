@@ -7,7 +7,6 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "core/AtomicFile.h"
 #include "core/FixedText.h"
 #include "platform/ProgressReport.h"
 #include "platform/Ui.h"
@@ -36,11 +35,11 @@ void Clean(MemberRecord& member) {
 }
 
 template <class Record>
-bool CleanRecordFile(Shop& shop, Ui& ui) {
+std::optional<std::string> CleanRecordFile(Shop& shop, Ui& ui) {
   const std::string name(RecordKind<Record>::kFileName);
   const auto fatal = [&](const char* what) {
     ui.Message(Format("Data file: %s, %s.", name.c_str(), what), "Fatal error", MessageButtons::Ok);
-    return false;
+    return std::nullopt;
   };
   const std::filesystem::path path = shop.File(name);
   std::ifstream in(path, std::ios::binary);
@@ -68,17 +67,16 @@ bool CleanRecordFile(Shop& shop, Ui& ui) {
       Clean(record);
       std::memcpy(at, &record, sizeof record);
     }
-    if (!ReplaceFileAtomically(path, bytes)) return fatal("not present");
+    return bytes;
   } catch (const std::bad_alloc&) {
     ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
-    return false;
+    return std::nullopt;
   }
-  return true;
 }
 
 }  // namespace
 
-bool CleanFilmFile(Shop& shop, Ui& ui) { return CleanRecordFile<FilmRecord>(shop, ui); }
-bool CleanMemberFile(Shop& shop, Ui& ui) { return CleanRecordFile<MemberRecord>(shop, ui); }
+std::optional<std::string> CleanedFilmFile(Shop& shop, Ui& ui) { return CleanRecordFile<FilmRecord>(shop, ui); }
+std::optional<std::string> CleanedMemberFile(Shop& shop, Ui& ui) { return CleanRecordFile<MemberRecord>(shop, ui); }
 
 }  // namespace ct

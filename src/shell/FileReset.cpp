@@ -1,8 +1,10 @@
 #include "shell/FileReset.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "core/AtomicFile.h"
+#include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/RecordFileCleaning.h"
 #include "platform/Ui.h"
@@ -23,13 +25,10 @@ bool Confirmed(Ui& ui, std::string_view text) {
 }
 
 // One deleted line: the start-up check refuses an empty stock file.
-bool CreateStockFile(Shop& shop, Ui& ui) {
+std::string NewStockFile() {
   StockRecord deleted{};
   deleted.number = -1;
-  const std::string_view bytes(reinterpret_cast<const char*>(&deleted), sizeof deleted);
-  if (ReplaceFileAtomically(shop.File(kStockFile), bytes)) return true;
-  ui.Message("Data file: mans.dat, not present.", "Fatal error", MessageButtons::Ok);
-  return false;
+  return std::string(reinterpret_cast<const char*>(&deleted), sizeof deleted);
 }
 
 template <class Record>
@@ -39,27 +38,46 @@ void Release(RecordFile<Record>& file) {
   file.currentSlot = -1;
 }
 
+// The files as the cleaning leaves them, all in the unit; none when a file
+// could not be cleaned (after its message).
+bool CollectCleanedFiles(Shop& shop, Ui& ui, ChangeUnit& unit) {
+  const std::optional<std::string> films = CleanedFilmFile(shop, ui);
+  if (!films) return false;
+  unit.Replace(kFilmFile, *films, "Data file: film.dat, not present.", "Fatal error");
+  const std::optional<std::string> members = CleanedMemberFile(shop, ui);
+  if (!members) return false;
+  unit.Replace(kMemberFile, *members, "Data file: member.dat, not present.", "Fatal error");
+  return true;
+}
+
 }  // namespace
 
 void FileReset(Shop& shop, Ui& ui) {
   if (!Confirmed(ui, "ALL TRANSACTION DATA WILL BE LOST") || !Confirmed(ui, "ARE YOU SURE?")) return;
 
+  // Every file of the reset reaches the disk together, or none does.
+  ChangeUnit unit(shop, ui);
   TimeStamp(shop);
   ApplyFileResetValues(shop.config, shop.lastReading);
-  if (!SaveConfigBlock(shop, ui, ConfigSaver::FileReset)) return;
-  if (!CreateReservationFile(shop, ui)) return;
-  // The stock lines in memory follow the new file at once, as a start-up would.
-  if (!CreateStockFile(shop, ui) || !LoadStockFile(shop, ui)) return;
+  if (!SaveConfigBlock(shop, ui, ConfigSaver::FileReset) || !CreateReservationFile(shop, ui)) return;
+  unit.Replace(kStockFile, NewStockFile(), "Data file: mans.dat, not present.", "Fatal error");
 
   // Without an index the program cannot go on safely; the next start builds
-  // the indexes again from whatever the files then hold.
+  // the indexes again from the files. What was reset before the broken file
+  // stays reset.
   Release(shop.films);
   Release(shop.members);
-  if (!CleanFilmFile(shop, ui) || !LoadFilmFile(shop, ui)) {
+  if (!CollectCleanedFiles(shop, ui, unit)) {
+    unit.Commit();
     shop.endRequested = true;
     return;
   }
-  if (!CleanMemberFile(shop, ui) || !LoadMemberFile(shop, ui)) {
+  if (!unit.Commit()) {
+    shop.endRequested = true;
+    return;
+  }
+  // The indexes, keys and stock lines as a start-up on the new files builds them.
+  if (!LoadStockFile(shop, ui) || !LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui)) {
     shop.endRequested = true;
     return;
   }
