@@ -1,12 +1,12 @@
 #include "data/RecordFileCleaning.h"
 
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <string>
-#include <system_error>
 #include <unordered_set>
 
+#include "core/FileIo.h"
+#include "data/ChangeUnit.h"
 #include "core/FixedText.h"
 #include "platform/ProgressReport.h"
 #include "platform/Ui.h"
@@ -35,24 +35,23 @@ void Clean(MemberRecord& member) {
 }
 
 template <class Record>
-std::optional<std::string> CleanRecordFile(Shop& shop, Ui& ui) {
+bool CleanRecordFile(Shop& shop, Ui& ui) {
   const std::string name(RecordKind<Record>::kFileName);
   const auto fatal = [&](const char* what) {
     ui.Message(Format("Data file: %s, %s.", name.c_str(), what), "Fatal error", MessageButtons::Ok);
-    return std::nullopt;
+    return false;
   };
   const std::filesystem::path path = shop.File(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fatal("not present");
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size == 0) return fatal("no data");
+  const OpenedFile in = OpenFile(path, OpenMode::Read);
+  if (!in.status) return fatal("not present");
+  std::int64_t length = 0;
+  if (!SizeOf(in.file, length) || length <= 0) return fatal("no data");
+  const auto size = static_cast<std::size_t>(length);
   if (size % sizeof(Record) != 0) return fatal("corrupt");
 
   try {
     std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return fatal("not present");
+    if (!ReadExactlyAt(in.file, 0, bytes.data(), size)) return fatal("not present");
     const std::size_t count = size / sizeof(Record);
     std::unordered_set<std::int32_t> seen;
     seen.reserve(count);
@@ -67,16 +66,19 @@ std::optional<std::string> CleanRecordFile(Shop& shop, Ui& ui) {
       Clean(record);
       std::memcpy(at, &record, sizeof record);
     }
-    return bytes;
+    ChangeUnit unit(shop, ui);
+    unit.Replace(name, bytes, Format("Data file: %s, not present.", name.c_str()), "Fatal error");
+    if (!unit.Commit()) return false;
   } catch (const std::bad_alloc&) {
     ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
-    return std::nullopt;
+    return false;
   }
+  return true;
 }
 
 }  // namespace
 
-std::optional<std::string> CleanedFilmFile(Shop& shop, Ui& ui) { return CleanRecordFile<FilmRecord>(shop, ui); }
-std::optional<std::string> CleanedMemberFile(Shop& shop, Ui& ui) { return CleanRecordFile<MemberRecord>(shop, ui); }
+bool CleanFilmFile(Shop& shop, Ui& ui) { return CleanRecordFile<FilmRecord>(shop, ui); }
+bool CleanMemberFile(Shop& shop, Ui& ui) { return CleanRecordFile<MemberRecord>(shop, ui); }
 
 }  // namespace ct

@@ -1,7 +1,5 @@
 #include "shell/FileReset.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "data/ChangeUnit.h"
@@ -25,10 +23,13 @@ bool Confirmed(Ui& ui, std::string_view text) {
 }
 
 // One deleted line: the start-up check refuses an empty stock file.
-std::string NewStockFile() {
+bool CreateStockFile(Shop& shop, Ui& ui) {
   StockRecord deleted{};
   deleted.number = -1;
-  return std::string(reinterpret_cast<const char*>(&deleted), sizeof deleted);
+  const std::string_view bytes(reinterpret_cast<const char*>(&deleted), sizeof deleted);
+  ChangeUnit unit(shop, ui);
+  unit.Replace(kStockFile, bytes, "Data file: mans.dat, not present.", "Fatal error");
+  return unit.Commit();
 }
 
 template <class Record>
@@ -38,46 +39,31 @@ void Release(RecordFile<Record>& file) {
   file.currentSlot = -1;
 }
 
-// The files as the cleaning leaves them, all in the unit; none when a file
-// could not be cleaned (after its message).
-bool CollectCleanedFiles(Shop& shop, Ui& ui, ChangeUnit& unit) {
-  const std::optional<std::string> films = CleanedFilmFile(shop, ui);
-  if (!films) return false;
-  unit.Replace(kFilmFile, *films, "Data file: film.dat, not present.", "Fatal error");
-  const std::optional<std::string> members = CleanedMemberFile(shop, ui);
-  if (!members) return false;
-  unit.Replace(kMemberFile, *members, "Data file: member.dat, not present.", "Fatal error");
-  return true;
-}
-
 }  // namespace
 
 void FileReset(Shop& shop, Ui& ui) {
   if (!Confirmed(ui, "ALL TRANSACTION DATA WILL BE LOST") || !Confirmed(ui, "ARE YOU SURE?")) return;
 
-  // Every file of the reset reaches the disk together, or none does.
-  ChangeUnit unit(shop, ui);
   TimeStamp(shop);
-  ApplyFileResetValues(shop.config, shop.lastReading);
-  if (!SaveConfigBlock(shop, ui, ConfigSaver::FileReset) || !CreateReservationFile(shop, ui)) return;
-  unit.Replace(kStockFile, NewStockFile(), "Data file: mans.dat, not present.", "Fatal error");
+  // The whole reset is one unit: a failure or a crash anywhere leaves the
+  // shop's files as they were, or all of them reset.
+  {
+    ChangeUnit unit(shop, ui);
+    ApplyFileResetValues(shop.config, shop.lastReading);
+    if (!SaveConfigBlock(shop, ui, ConfigSaver::FileReset)) return;
+    if (!CreateReservationFile(shop, ui)) return;
+    if (!CreateStockFile(shop, ui)) return;
+    if (!CleanFilmFile(shop, ui) || !CleanMemberFile(shop, ui)) return;
+    if (!unit.Commit()) return;
+  }
+  // The stock lines in memory follow the new file at once, as a start-up would.
+  if (!LoadStockFile(shop, ui)) return;
 
   // Without an index the program cannot go on safely; the next start builds
-  // the indexes again from the files. What was reset before the broken file
-  // stays reset.
+  // the indexes again from whatever the files then hold.
   Release(shop.films);
   Release(shop.members);
-  if (!CollectCleanedFiles(shop, ui, unit)) {
-    unit.Commit();
-    shop.endRequested = true;
-    return;
-  }
-  if (!unit.Commit()) {
-    shop.endRequested = true;
-    return;
-  }
-  // The indexes, keys and stock lines as a start-up on the new files builds them.
-  if (!LoadStockFile(shop, ui) || !LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui)) {
+  if (!LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui)) {
     shop.endRequested = true;
     return;
   }
