@@ -3,6 +3,7 @@
 // the counter window.
 
 #include <QApplication>
+#include <QTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -107,10 +108,14 @@ int main(int argc, char** argv) {
   ct::SystemClock clock;
   ct::Shop shop(std::filesystem::current_path(), clock);
   ct::qt::MainWindow window(shop);
-  // A failed start has shown its message and saves nothing.
-  if (!window.Start(commandLine)) return 1;
   // Filled to the screen even where no window manager maximises it.
   window.setGeometry(window.screen()->availableGeometry());
   window.showMaximized();
+  // The start-up questions and today's reservations open over the counter
+  // window, once it is on the screen. A failed start has shown its message
+  // and saves nothing.
+  QTimer::singleShot(0, &window, [&window, &commandLine] {
+    if (!window.Start(commandLine)) QCoreApplication::exit(1);
+  });
   return app.exec();
 }

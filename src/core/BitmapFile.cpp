@@ -1,6 +1,6 @@
 #include "core/BitmapFile.h"
+#include "core/FileIo.h"
 
-#include <fstream>
 
 namespace ct {
 namespace {
@@ -89,15 +89,13 @@ void Put32(std::string& b, std::uint32_t v) {
 BitmapProbe ProbeBitmapBytes(std::string_view bytes) { return Probe(bytes, bytes.size()); }
 
 BitmapProbe ProbeBitmapFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {BitmapCheck::NotOpened};
+  const OpenedFile in = OpenFile(file, OpenMode::Read);
+  if (!in.status) return {BitmapCheck::NotOpened};
   std::string head(kFileHeaderSize + kLargestHeaderSize, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  in.clear();
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return {BitmapCheck::NotABitmap};
+  std::size_t got = 0;
+  std::int64_t size = 0;
+  if (!ReadAt(in.file, 0, head.data(), head.size(), got) || !SizeOf(in.file, size)) return {BitmapCheck::NotABitmap};
+  head.resize(got);
   return Probe(head, static_cast<std::uint64_t>(size));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace ct {
 namespace {
 
 using Action = Fault;
+
+void ReportCounts();
 
 struct Plan {
   Action action = Action::None;
@@ -27,6 +30,13 @@ Plan& ThePlan() {
     const char* text = std::getenv("CINETROVE_FAULT");
     if (!text) return p;
     const std::string spec(text);
+    if (spec == "count") {
+      // Counted like a fault that never comes.
+      p.action = Action::FailWrite;
+      p.target = -1;
+      std::atexit(ReportCounts);
+      return p;
+    }
     const auto first = spec.find(':');
     if (first == std::string::npos) return p;
     const std::string what = spec.substr(0, first);
@@ -48,6 +58,8 @@ Plan& ThePlan() {
   }();
   return plan;
 }
+
+void ReportCounts() { std::fprintf(stderr, "writes=%ld syncs=%ld\n", ThePlan().writes, ThePlan().syncs); }
 
 }  // namespace
 

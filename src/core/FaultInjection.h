@@ -8,6 +8,7 @@
 //   CINETROVE_FAULT=tear-write:N         the N-th write puts down only its first half, then _exit(86)
 //   CINETROVE_FAULT=fail-write:N:ENOSPC  the N-th write fails (ENOSPC or EIO), nothing written
 //   CINETROVE_FAULT=fail-sync:N:EIO      the N-th sync fails
+//   CINETROVE_FAULT=count                at exit, "writes=W syncs=S" on standard error
 //
 // Writes and syncs are counted from 1 across the whole process, every file.
 

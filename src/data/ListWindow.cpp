@@ -20,8 +20,14 @@ void ListRows::Add(std::string_view c1, std::string_view c2, std::string_view c3
 }
 
 void ShowPagedList(Shop& shop, Ui& ui, std::string_view title, ListSource& source, std::string_view whenEmpty) {
+  ShowPagedList(shop, ui, title, source, ListHeadings{}, whenEmpty);
+}
+
+void ShowPagedList(Shop& shop, Ui& ui, std::string_view title, ListSource& source, const ListHeadings& headings,
+                   std::string_view whenEmpty) {
   ListPage page;
   page.title = std::string(title);
+  for (std::size_t c = 0; c < headings.size(); ++c) page.headings[c] = std::string(headings[c]);
   ListRows first(page);
   if (!source.Fill(shop, ui, first)) return;
   if (first.Filled() == 0) {
@@ -31,6 +37,8 @@ void ShowPagedList(Shop& shop, Ui& ui, std::string_view title, ListSource& sourc
   while (ui.ShowListPage(page) == ListReply::More && page.full) {
     ListPage next;
     next.title = page.title;
+    next.headings = page.headings;
+    next.number = page.number + 1;
     ListRows rows(next);
     if (source.Fill(shop, ui, rows)) page = std::move(next);
   }

@@ -2,6 +2,7 @@
 // The list window's pages: 13 rows of four cells, filled by a list source from
 // where the previous page stopped, "More" on a full page asking for the next.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ inline constexpr std::string_view kNoItemsOnRecord = "No items on record.";
 // without rows shows `whenEmpty` with the caption "Problem" (nothing at all if
 // it is empty) and no window.
 void ShowPagedList(Shop& shop, Ui& ui, std::string_view title, ListSource& source,
+                   std::string_view whenEmpty = kNoItemsOnRecord);
+
+// The same with the column headings the window shows above the rows.
+using ListHeadings = std::array<std::string_view, ListPage::kColumns>;
+void ShowPagedList(Shop& shop, Ui& ui, std::string_view title, ListSource& source, const ListHeadings& headings,
                    std::string_view whenEmpty = kNoItemsOnRecord);
 
 }  // namespace ct

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
@@ -35,22 +35,22 @@ constexpr std::size_t kLongestLine = 255;
 // The file read byte by byte through a buffer of its own.
 class ByteReader {
  public:
-  ByteReader(const std::filesystem::path& file, std::int64_t from) : in_(file, std::ios::binary) {
-    if (in_ && from > 0) in_.seekg(from);
-  }
-  bool IsOpen() const { return static_cast<bool>(in_); }
+  ByteReader(const std::filesystem::path& file, std::int64_t from)
+      : in_(OpenFile(file, OpenMode::Read).file), offset_(from > 0 ? from : 0) {}
+  bool IsOpen() const { return in_.IsOpen(); }
   std::optional<unsigned char> Next() {
     if (at_ == filled_) {
-      in_.read(buffer_, sizeof buffer_);
-      filled_ = static_cast<std::size_t>(in_.gcount());
+      filled_ = 0;
       at_ = 0;
-      if (filled_ == 0) return std::nullopt;
+      if (!ReadAt(in_, offset_, buffer_, sizeof buffer_, filled_) || filled_ == 0) return std::nullopt;
+      offset_ += static_cast<std::int64_t>(filled_);
     }
     return static_cast<unsigned char>(buffer_[at_++]);
   }
 
  private:
-  std::ifstream in_;
+  FileDescriptor in_;
+  std::int64_t offset_;
   char buffer_[8192];
   std::size_t filled_ = 0, at_ = 0;
 };
@@ -156,11 +156,10 @@ void PrintOldLog(Shop& shop, Ui& ui) { PrintLog(shop, ui, kOldLogFile, std::null
 
 void PurgeLogFiles(Shop& shop, Ui& ui) {
   bool removed = true;
-  for (const char* file : {kOldLogFile, kLogFile}) {
-    std::error_code error;
-    std::filesystem::remove(shop.File(file), error);
-    if (error) removed = false;
-  }
+  for (const char* file : {kOldLogFile, kLogFile})
+    if (!RemoveFile(shop.File(file))) removed = false;
+  // The names are gone for good only once the directory is on disk.
+  if (removed) SyncDirectory(shop.dataDir);
   // A log that is still there must not be reported as purged.
   if (!removed) {
     ui.Message("Unable to delete file.", "Purge Log files: bun2.dat and bun4.dat");

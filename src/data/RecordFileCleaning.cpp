@@ -1,13 +1,12 @@
 #include "data/RecordFileCleaning.h"
 
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <string>
-#include <system_error>
 #include <unordered_set>
 
-#include "core/AtomicFile.h"
+#include "core/FileIo.h"
+#include "data/ChangeUnit.h"
 #include "core/FixedText.h"
 #include "platform/ProgressReport.h"
 #include "platform/Ui.h"
@@ -43,17 +42,16 @@ bool CleanRecordFile(Shop& shop, Ui& ui) {
     return false;
   };
   const std::filesystem::path path = shop.File(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fatal("not present");
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size == 0) return fatal("no data");
+  const OpenedFile in = OpenFile(path, OpenMode::Read);
+  if (!in.status) return fatal("not present");
+  std::int64_t length = 0;
+  if (!SizeOf(in.file, length) || length <= 0) return fatal("no data");
+  const auto size = static_cast<std::size_t>(length);
   if (size % sizeof(Record) != 0) return fatal("corrupt");
 
   try {
     std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return fatal("not present");
+    if (!ReadExactlyAt(in.file, 0, bytes.data(), size)) return fatal("not present");
     const std::size_t count = size / sizeof(Record);
     std::unordered_set<std::int32_t> seen;
     seen.reserve(count);
@@ -68,7 +66,9 @@ bool CleanRecordFile(Shop& shop, Ui& ui) {
       Clean(record);
       std::memcpy(at, &record, sizeof record);
     }
-    if (!ReplaceFileAtomically(path, bytes)) return fatal("not present");
+    ChangeUnit unit(shop, ui);
+    unit.Replace(name, bytes, Format("Data file: %s, not present.", name.c_str()), "Fatal error");
+    if (!unit.Commit()) return false;
   } catch (const std::bad_alloc&) {
     ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
     return false;

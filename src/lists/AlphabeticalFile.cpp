@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "records/RecordIndex.h"
 #include "records/RecordIo.h"
@@ -165,11 +165,15 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
     ui.Message(RecordKind<Record>::kNotPresent, "Fatal error");
     return false;
   }
-  std::ofstream out(shop.File(Source::kOutput), std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) {
+  // Made again at every list: written without syncs, checked at every write.
+  OpenedFile opened = OpenFile(shop.File(Source::kOutput), OpenMode::WriteOrCreate);
+  bool written = opened.status.Ok() && Truncate(opened.file, 0).Ok();
+  if (!written) {
     ui.Message(Source::kNotCreated, "Problem");
     return false;
   }
+  std::int64_t end = 0;
+  std::string pending;
 
   // Consecutive buckets are collected together, as many as fit the room of
   // the largest one, so the slot keys are walked once per group rather than
@@ -210,13 +214,16 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
       order.clear();
       for (std::size_t i = start[b]; i < next[b]; ++i) order.push_back(&entries[i]);
       OrderByName(order);
-      for (const AlphaEntry* entry : order) out.write(reinterpret_cast<const char*>(entry), sizeof *entry);
+      for (const AlphaEntry* entry : order) pending.append(reinterpret_cast<const char*>(entry), sizeof *entry);
     }
-    if (!out) break;
+    written = WriteAt(opened.file, end, pending).Ok();
+    end += static_cast<std::int64_t>(pending.size());
+    pending.clear();
+    if (!written) break;
     progress.Step(static_cast<long long>(bucket));
   }
-  out.close();
-  if (!out) {
+  written = opened.file.Close().Ok() && written;
+  if (!written) {
     ui.Message(Source::kNotCreated, "Problem");
     return false;
   }

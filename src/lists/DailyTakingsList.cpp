@@ -65,7 +65,7 @@ void ShowTakingsList(Shop& shop, Ui& ui, const TakingsStart& start) {
   // The history holds 401 days; a position outside it has nothing to show.
   if (start.startIndex < 0 || start.startIndex >= ConfigBlock::kDailyTakingsDays) return;
   TakingsRows rows(start);
-  ShowPagedList(shop, ui, "Takings list", rows);
+  ShowPagedList(shop, ui, "Takings list", rows, {"", "Day", "Takings", "Month"});
 }
 
 }  // namespace ct

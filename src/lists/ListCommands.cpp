@@ -1,5 +1,6 @@
 #include "lists/ListCommands.h"
 
+#include "lists/FilmLists.h"
 #include "lists/Mailmerge.h"
 #include "lists/MemberListPrint.h"
 #include "lists/OverdueLetters.h"
@@ -14,6 +15,11 @@ namespace {
 template <int kind>
 void MemberList(Shop& shop, Ui& ui) {
   ShowMemberList(shop, ui, kind);
+}
+
+template <int kind>
+void FilmList(Shop& shop, Ui& ui) {
+  ShowFilmList(shop, ui, kind);
 }
 
 template <int command>
@@ -44,6 +50,17 @@ constexpr CommandRow kCommands[] = {
     {command::kOverdueLetter2, FinalNotice},
     {command::kMailmerge, Mailmerge},
     {command::kPrintSetup, PrintSetup},
+    {command::kStockList, FilmList<command::kStockList>},
+    {command::kFilmsFromNumber, FilmList<command::kFilmsFromNumber>},
+    {command::kFilmsAlphabetically, FilmList<command::kFilmsAlphabetically>},
+    {command::kFilmsByCategory, FilmList<command::kFilmsByCategory>},
+    {command::kFilmsByFormat, FilmList<command::kFilmsByFormat>},
+    {command::kFilmsByActor, FilmList<command::kFilmsByActor>},
+    {command::kFilmsByDirector, FilmList<command::kFilmsByDirector>},
+    {command::kFilmsOverdue, FilmList<command::kFilmsOverdue>},
+    {command::kFilmsRentedToday, FilmList<command::kFilmsRentedToday>},
+    {command::kFilmsActive, FilmList<command::kFilmsActive>},
+    {command::kFilmsRentedOnDay, FilmList<command::kFilmsRentedOnDay>},
 };
 
 }  // namespace

@@ -86,7 +86,10 @@ struct IndexListKind {
   bool asksStartNumber;  // the overdue list starts at number 1
   bool (*selects)(const MemberRecord&);
   bool (*rows)(Shop&, const MemberRecord&, ListRows&);  // MemberIndexWalk::MemberRows
+  ListHeadings headings;
 };
+
+constexpr ListHeadings kByNumber = {"Number", "Surname", "Title, initial", "Road"};
 
 bool Everyone(const MemberRecord&) { return true; }
 bool Owing(const MemberRecord& member) { return member.owed != 0.0f; }  // neither +0 nor -0
@@ -94,11 +97,14 @@ bool NotCategory1(const MemberRecord& member) { return member.category != 1; }
 bool Active(const MemberRecord& member) { return member.transactionOpen != 0; }
 
 constexpr IndexListKind kIndexLists[] = {
-    {list_kind::kMembersFromNumber, "Member list", true, Everyone, NumberRow},
-    {list_kind::kMembersOwing, "Members with non zero credit", true, Owing, OwedRow},
-    {list_kind::kMembersNotCategory1, "Member list not category 1", true, NotCategory1, CategoryRow},
-    {list_kind::kMembersActive, "Member list active", true, Active, NumberRow},
-    {list_kind::kMembersOverdue, "Member overdue list", false, Active, OverdueBlock},
+    {list_kind::kMembersFromNumber, "Member list", true, Everyone, NumberRow, kByNumber},
+    {list_kind::kMembersOwing, "Members with non zero credit", true, Owing, OwedRow,
+     {"Number", "Owed, surname", "Title, initial", "Road"}},
+    {list_kind::kMembersNotCategory1, "Member list not category 1", true, NotCategory1, CategoryRow,
+     {"Number", "Category, surname", "Title, initial", "Road"}},
+    {list_kind::kMembersActive, "Member list active", true, Active, NumberRow, kByNumber},
+    {list_kind::kMembersOverdue, "Member overdue list", false, Active, OverdueBlock,
+     {"Member", "Surname / film, time", "Name / date hired", "Telephone / days late"}},
 };
 
 std::optional<std::int32_t> AskStartNumber(Ui& ui) {
@@ -130,7 +136,7 @@ void ShowMemberIndexList(Shop& shop, Ui& ui, int kind) {
                        [list](Shop& s, const MemberRecord& member, ListRows& rows) {
                          return !list->selects(member) || list->rows(s, member, rows);
                        });
-  ShowPagedList(shop, ui, list->title, walk);
+  ShowPagedList(shop, ui, list->title, walk, list->headings);
 }
 
 }  // namespace ct

@@ -14,7 +14,7 @@ namespace ct {
 void ShowAlphabeticalMemberList(Shop& shop, Ui& ui) {
   if (!BuildAlphabeticalFile(shop, ui, AlphabeticalKind::Members)) return;
   AlphaFileList list(kMemberAlphaFile, "Data file: m2.dat, not present.");
-  ShowPagedList(shop, ui, "Alphabetical member list", list);
+  ShowPagedList(shop, ui, "Alphabetical member list", list, {"Number", "Surname", "Title, initial", "Road"});
 }
 
 void ShowMemberList(Shop& shop, Ui& ui, int kind) {

@@ -37,7 +37,7 @@ void ShowReservationList(Shop& shop, Ui& ui, int dayOffset) {
   const std::string title = Format("Reservations: %s %d/%d/%d  Total: %d", kWeekdayNames[date.weekday], date.day,
                                    date.month, date.year, shop.reservation.count);
   ReservationRows rows;
-  ShowPagedList(shop, ui, title, rows);
+  ShowPagedList(shop, ui, title, rows, {"Place", "Film", "Member", ""});
 }
 
 }  // namespace ct

@@ -58,7 +58,7 @@ void ShowDuplicateCheck(Shop& shop, Ui& ui, int kind) {
     return;
   }
   MemberIndexWalk walk(FirstLivePosition(shop.members.index), MemberIndexWalk::Buffer::Comparison, rows, filter);
-  ShowPagedList(shop, ui, title, walk, "");
+  ShowPagedList(shop, ui, title, walk, {"Number", "Surname, initial", "Road", "Owed"}, "");
 }
 
 }  // namespace ct

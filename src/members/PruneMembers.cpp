@@ -1,11 +1,11 @@
 #include "members/PruneMembers.h"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "core/FileIo.h"
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/RecordDeletion.h"
@@ -28,9 +28,7 @@ namespace {
 enum class Offer { Kept, Deleted, Stop };
 
 bool MemberFileWritable(Shop& shop, Ui& ui) {
-  const std::fstream file(shop.File(RecordKind<MemberRecord>::kFileName),
-                          std::ios::in | std::ios::out | std::ios::binary);
-  if (file.is_open()) return true;
+  if (OpenFile(shop.File(RecordKind<MemberRecord>::kFileName), OpenMode::ReadWrite).status) return true;
   ui.Message(RecordKind<MemberRecord>::kNotPresent, "Fatal error");
   return false;
 }

@@ -28,6 +28,10 @@ struct ListPage {
   std::string title;
   std::array<std::array<std::string, kColumns>, kRows> cells;
   bool full = false;  // all 13 rows filled: the window offers More and Cancel, else OK
+  // What each column holds, shown above the rows in the window only; empty
+  // for a list whose rows carry their own headings.
+  std::array<std::string, kColumns> headings;
+  int number = 1;  // the page's number in its list, shown in the window's title
 };
 enum class ListReply { Ok, More, Cancel };
 

@@ -18,7 +18,9 @@
 #include "returns/ReturnCommands.h"
 #include "shell/About.h"
 #include "shell/FileReset.h"
+#include "shell/CommandTable.h"
 #include "shell/HelpTopics.h"
+#include "shell/Passwords.h"
 #include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 #include "stock/StockCommands.h"
@@ -71,6 +73,7 @@ constexpr CommandRow kShellCommands[] = {
     {command::kReturnAll, ToggleReturnAll},
     {command::kHelpContents, HelpContents},
     {command::kUsingHelp, UsingHelp},
+    {command::kPasswords, PasswordControl},
 };
 
 bool ByCommand(const CommandRow& a, const CommandRow& b) { return a.command < b.command; }
@@ -105,6 +108,9 @@ CommandTable ShellCommands() { return kShellCommands; }
 bool IsCommandAvailable(int command) { return Find(command) != nullptr; }
 
 void RunCommand(Shop& shop, Ui& ui, int command) {
+  // What the menu greys under password control is refused from keys and
+  // scripts too.
+  if (shop.passwordMode == PasswordMode::On && IsGreyedWithPassword(command)) return;
   if (const CommandRow* row = Find(command)) row->run(shop, ui);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/AtomicFile.h"
+#include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/RecordFileCleaning.h"
 #include "platform/Ui.h"
@@ -27,9 +27,9 @@ bool CreateStockFile(Shop& shop, Ui& ui) {
   StockRecord deleted{};
   deleted.number = -1;
   const std::string_view bytes(reinterpret_cast<const char*>(&deleted), sizeof deleted);
-  if (ReplaceFileAtomically(shop.File(kStockFile), bytes)) return true;
-  ui.Message("Data file: mans.dat, not present.", "Fatal error", MessageButtons::Ok);
-  return false;
+  ChangeUnit unit(shop, ui);
+  unit.Replace(kStockFile, bytes, "Data file: mans.dat, not present.", "Fatal error");
+  return unit.Commit();
 }
 
 template <class Record>
@@ -45,21 +45,25 @@ void FileReset(Shop& shop, Ui& ui) {
   if (!Confirmed(ui, "ALL TRANSACTION DATA WILL BE LOST") || !Confirmed(ui, "ARE YOU SURE?")) return;
 
   TimeStamp(shop);
-  ApplyFileResetValues(shop.config, shop.lastReading);
-  if (!SaveConfigBlock(shop, ui, ConfigSaver::FileReset)) return;
-  if (!CreateReservationFile(shop, ui)) return;
+  // The whole reset is one unit: a failure or a crash anywhere leaves the
+  // shop's files as they were, or all of them reset.
+  {
+    ChangeUnit unit(shop, ui);
+    ApplyFileResetValues(shop.config, shop.lastReading);
+    if (!SaveConfigBlock(shop, ui, ConfigSaver::FileReset)) return;
+    if (!CreateReservationFile(shop, ui)) return;
+    if (!CreateStockFile(shop, ui)) return;
+    if (!CleanFilmFile(shop, ui) || !CleanMemberFile(shop, ui)) return;
+    if (!unit.Commit()) return;
+  }
   // The stock lines in memory follow the new file at once, as a start-up would.
-  if (!CreateStockFile(shop, ui) || !LoadStockFile(shop, ui)) return;
+  if (!LoadStockFile(shop, ui)) return;
 
   // Without an index the program cannot go on safely; the next start builds
   // the indexes again from whatever the files then hold.
   Release(shop.films);
   Release(shop.members);
-  if (!CleanFilmFile(shop, ui) || !LoadFilmFile(shop, ui)) {
-    shop.endRequested = true;
-    return;
-  }
-  if (!CleanMemberFile(shop, ui) || !LoadMemberFile(shop, ui)) {
+  if (!LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui)) {
     shop.endRequested = true;
     return;
   }

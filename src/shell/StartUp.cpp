@@ -14,6 +14,7 @@
 #include "data/Backup.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
+#include "shell/Passwords.h"
 #include "shell/StartUpCheck.h"
 #include "films/FilmDialogs.h"
 #include "lists/MemberLists.h"
@@ -107,6 +108,9 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
     shop.startupFailed = true;
     return false;
   }
+  // Password control stays on across runs until the owner switches it off;
+  // a command line beginning with the password lifts it for this run.
+  shop.passwordMode = PasswordControlKept(shop) ? PasswordMode::On : PasswordMode::Off;
   if (shop.commandLine.size() >= 4 && std::memcmp(shop.commandLine.data(), shop.config.password, 4) == 0)
     shop.passwordMode = PasswordMode::Off;
 

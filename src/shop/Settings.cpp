@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/FileIo.h"
 #include "core/AtomicFile.h"
 
 namespace ct {
@@ -29,7 +30,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
   settings.file_ = file;
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> read;
   // A file with a line the parser rejects still gives the lines before it.
-  if (ini_parse(file.c_str(), AddEntry, &read) < 0) return settings;
+  std::string text;
+  if (!ReadWholeFile(file, text) || ini_parse_string(text.c_str(), AddEntry, &read) < 0) return settings;
   for (auto& [section, pair] : read) {
     Entry entry{section, pair.first, pair.second};
     const auto same = std::find_if(settings.entries_.begin(), settings.entries_.end(), [&](const Entry& e) {

@@ -1,7 +1,10 @@
 #pragma once
 // The one structure of shared state. Commands receive it by reference.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -54,6 +57,9 @@ struct Shop {
   DirectoryLock lock;                // held on the data directory for the whole run
   Journal journal;                   // every change to the data files goes through it
   Settings settings;                 // cinetrove.ini, read at start-up
+  // Seeds the password jumble: the machine's randomness in the window, a
+  // fixed seed in scripts so that their transcripts repeat.
+  std::function<std::uint32_t()> randomSeed = [] { return std::random_device{}(); };
 };
 
 }  // namespace ct

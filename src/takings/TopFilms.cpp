@@ -1,9 +1,9 @@
 #include "takings/TopFilms.h"
 
 #include <cstring>
-#include <fstream>
 #include <utility>
 
+#include "records/RecordIo.h"
 #include "core/AtomicFile.h"
 #include "core/FixedText.h"
 #include "lists/AlphaEntry.h"
@@ -40,14 +40,14 @@ std::optional<std::string> RankTopFilms(Shop& shop, Ui& ui) {
   std::string category;
   if (*choice > 0) category = std::string(shop.config.categoryCodes[*choice - 1], 3);
 
-  std::ifstream films(shop.File(kFilmFile), std::ios::binary);
-  if (!films) {
+  RecordReader films(shop.File(kFilmFile));
+  if (!films.IsOpen()) {
     ui.Message("Data file: film.dat, not present.", "Fatal error");
     return std::nullopt;
   }
   TopFilmRanking ranking;
   FilmRecord film{};
-  while (films.read(reinterpret_cast<char*>(&film), sizeof film)) {
+  for (std::int32_t slot = 0; ReadRecordAt(films, slot, film); ++slot) {
     if (film.number < 1) continue;
     if (!category.empty() && std::memcmp(film.category, category.data(), 3) != 0) continue;
     RankedFilm ranked;

@@ -151,6 +151,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(shot.pixelColor(off.x + off.width - 1, off.y + 10), QColor(Qt::black));
   }
 
+  // Alt+M, then Escape: the counter has the keys again at once, and the
+  // large buttons name their keys.
+  void escapeFromAMenuGivesTheKeysBackToTheCounter() {
+    Counter t;
+    QTest::keyClick(t.window.get(), Qt::Key_M, Qt::AltModifier);
+    QMenu* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(opened);
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), t.window->counter());
+    QVERIFY(!t.window->menuBar()->activeAction());
+    t.Key(Qt::Key_Tab);
+    QCOMPARE(t.shop.selectedButton, 1);
+
+    const QStringList tips = {"Rent (1)", "Return (2)", "New member (3)", "Amend member (4)"};
+    for (int i = 0; i < 4; ++i) QCOMPARE(t.window->counter()->button(i)->toolTip(), tips[i]);
+  }
+
   void clickingALargeButtonRunsItsCommandAndLeavesTheFrame() {
     Counter t;
     t.Key(Qt::Key_Tab);
@@ -234,6 +251,15 @@ class MainWindowTest : public QObject {
       });
       QCOMPARE(heading, c.heading);
     }
+    // The manual's pictures of the dialogs travel with it.
+    const QString picture = FromModal([&] { t.Item(1098)->trigger(); }, [](QWidget* help) {
+      auto* manual = help->findChild<QTextBrowser*>("manual");
+      const QVariant image = manual->loadResource(QTextDocument::ImageResource, QUrl("dialog-rental.png"));
+      return image.value<QImage>().isNull() && image.value<QPixmap>().isNull() && image.toByteArray().isEmpty()
+                 ? QString("(none)")
+                 : QString("shown");
+    });
+    QCOMPARE(picture, QString("shown"));
   }
 
   void exitClosesTheWindow() {

@@ -3,7 +3,8 @@
 # directory (holding the shop NAME.shop describes, or the group's
 # default.shop, built by make-shop), then compares the transcript with NAME.expected and the exit
 # status with NAME.status (0 when absent). A NAME.setup script, when present,
-# prepares the data directory first (it runs there, with $SCENARIO_DIR set).
+# prepares the data directory first (it runs there, with $SCENARIO_DIR set, and
+# $SCENARIO_BINARY naming the program, for a setup that runs it once before).
 # Files listed in NAME.files ("file sha256") must have exactly those bytes, and
 # so must every FILE with a NAME.expect-FILE beside the script. A NAME.after
 # describes, as NAME.shop does, the shop the data files must be afterwards:
@@ -16,6 +17,7 @@ script=$2
 make_shop=${3:-}
 base=${script%.script}
 export SCENARIO_DIR=$(dirname "$script")
+export SCENARIO_BINARY=$binary
 data=$(mktemp -d)
 after=$(mktemp -d)
 trap 'rm -rf "$data" "$after"' EXIT

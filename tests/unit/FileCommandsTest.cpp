@@ -75,17 +75,27 @@ TEST(FileReset, LeavesTheShopAsAStartUpOnTheCleanedFilesWould) {
   EXPECT_EQ(reset.shop.activity.filmsOnLoan, 0);
 }
 
-TEST(FileReset, ABrokenFilmFileEndsTheProgramAfterItsMessage) {
+// The reset is one unit: a broken film file stops it before any file is
+// touched, and the shop runs on with its indexes as they were.
+TEST(FileReset, ABrokenFilmFileStopsItWithNothingChanged) {
   ResetShop reset;
   test::WriteFileBytes(reset.File("film.dat"), std::string(172, '\0'));
-  const std::string members = test::ReadFileBytes(reset.File("member.dat"));
+  std::vector<std::string> before;
+  for (const char* name : {"member.dat", "ct.cfg", "resn.dat", "mans.dat"})
+    before.push_back(test::ReadFileBytes(reset.File(name)));
+  const std::size_t memberPairs = reset.shop.members.index.pairs.size();
+  const float takings = reset.shop.config.takingsToday;
   FileReset(reset.shop, reset.ui);
   ASSERT_FALSE(reset.ui.messages.empty());
   EXPECT_EQ(reset.ui.messages.back().text, "Data file: film.dat, corrupt.");
   EXPECT_EQ(reset.ui.messages.back().caption, "Fatal error");
-  EXPECT_TRUE(reset.shop.endRequested);
-  EXPECT_TRUE(reset.shop.films.index.pairs.empty());
-  EXPECT_EQ(test::ReadFileBytes(reset.File("member.dat")), members);
+  EXPECT_FALSE(reset.shop.endRequested);
+  EXPECT_EQ(reset.shop.members.index.pairs.size(), memberPairs);
+  EXPECT_EQ(reset.shop.config.takingsToday, takings);
+  std::vector<std::string> after;
+  for (const char* name : {"member.dat", "ct.cfg", "resn.dat", "mans.dat"})
+    after.push_back(test::ReadFileBytes(reset.File(name)));
+  EXPECT_EQ(after, before);
 }
 
 TEST(Backup, OffersTheLastDirectoryElseABackupFolderBesideTheShop) {

@@ -38,6 +38,7 @@ CounterView::CounterView(const Shop& shop, QWidget* parent)
   for (int i = 0; i < kLargeButtons; ++i) {
     const int command = kLargeButtonCommands[i];
     auto* button = new LargeButton(command, LargeButtonPicture(i, false), LargeButtonPicture(i, true), this);
+    button->setToolTip(kLargeButtonTips[i]);
     connect(button, &QAbstractButton::clicked, this, [this, command] { emit commandChosen(command); });
     buttons_[std::size_t(i)] = button;
   }

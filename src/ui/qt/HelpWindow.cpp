@@ -31,6 +31,7 @@ void ShowHelpWindow(const QString& topic, QWidget* parent) {
   window.resize(720, 560);
   auto* text = new QTextBrowser(&window);
   text->setObjectName("manual");
+  text->setSearchPaths({":/docs"});  // the manual's pictures
   QFile manual(":/docs/manual.md");
   if (manual.open(QIODevice::ReadOnly)) text->setMarkdown(QString::fromUtf8(manual.readAll()));
   auto* close = new QPushButton("OK", &window);

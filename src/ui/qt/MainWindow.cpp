@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 #include "ui/qt/CommandMenus.h"
 #include "ui/qt/CounterToolBar.h"
@@ -40,6 +41,15 @@ MainWindow::MainWindow(Shop& shop)
   menus_ = new CommandMenus(menuBar(), shop);
   connect(menus_, &CommandMenus::commandChosen, this, &MainWindow::Dispatch);
   connect(menus_, &CommandMenus::menuClosed, status_, [this] { status_->setText("Ready"); });
+  // A menu closed by Escape leaves the bar holding the keys; they go back to
+  // the counter at once, unless another menu or a command's dialog opened.
+  connect(menus_, &CommandMenus::menuClosed, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+      menuBar()->setActiveAction(nullptr);
+      counter_->setFocus();
+    });
+  });
   connect(counter_, &CounterView::commandChosen, this, &MainWindow::Dispatch);
   connect(counter_, &CounterView::keyPressed, this, &MainWindow::OnKey);
   connect(counter_->toolBar(), &CounterToolBar::dayChosen, this, &MainWindow::OnDay);

@@ -5,16 +5,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "core/FileIo.h"
+
 namespace ct::qt {
 namespace {
 
 // The line settings the device has now, read without changing them.
 bool CurrentLineSettings(const QString& device, termios& settings) {
-  const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool read = ::tcgetattr(fd, &settings) == 0;
-  ::close(fd);
-  return read;
+  // A terminal is opened without becoming the controlling one and without
+  // waiting for a carrier: flags the file layer has no use for elsewhere.
+  const FileDescriptor fd(::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.IsOpen()) return false;
+  return ::tcgetattr(fd.Get(), &settings) == 0;
 }
 
 }  // namespace

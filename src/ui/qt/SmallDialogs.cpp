@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,19 +13,61 @@
 
 namespace ct::qt {
 
+namespace {
+
+// The cells' widths in capitals: as the list rows cut them, but the first
+// column, which holds numbers, narrower. What does not fit shows in the tip.
+constexpr int kCellChars[ListPage::kColumns] = {16, 39, 29, 29};
+
+int CapitalWidth(const QFontMetrics& metrics) {
+  static const QString kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  return (metrics.horizontalAdvance(kCapitals) + kCapitals.size() - 1) / kCapitals.size();
+}
+
+// An amount such as "8.50" or "-12.00": right-aligned, so the pence line up.
+bool IsAmount(const QString& text) {
+  static const QRegularExpression amount("^-?[0-9]+\\.[0-9]{2}$");
+  return amount.match(text).hasMatch();
+}
+
+// A cell of fixed width: a text that does not fit shows from its start, whole in the tip.
+QLabel* Cell(const QString& text, int width, QWidget* parent) {
+  auto* cell = new QLabel(parent);
+  cell->setTextFormat(Qt::PlainText);
+  cell->setFixedWidth(width);
+  const QString shown = cell->fontMetrics().elidedText(text, Qt::ElideRight, width);
+  cell->setText(shown);
+  if (shown != text) cell->setToolTip(text);
+  cell->setAlignment((IsAmount(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  return cell;
+}
+
+}  // namespace
+
 ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName("815");
-  dialog.setWindowTitle(ToQt(page.title));
+  dialog.setWindowTitle(ToQt(page.title) + QString("  -  page %1").arg(page.number));
   auto* grid = new QGridLayout;
-  for (int r = 0; r < ListPage::kRows; ++r) {
-    for (int c = 0; c < ListPage::kColumns; ++c) {
-      auto* cell = new QLabel(ToQt(page.cells[r][c]), &dialog);
-      cell->setTextFormat(Qt::PlainText);
-      cell->setAlignment(Qt::AlignCenter);
+  grid->setHorizontalSpacing(dialog.fontMetrics().averageCharWidth() * 2);
+  bool headed = false;
+  for (const std::string& heading : page.headings) headed = headed || !heading.empty();
+  const int top = headed ? 1 : 0;
+  for (int c = 0; c < ListPage::kColumns; ++c) {
+    const int width = CapitalWidth(dialog.fontMetrics()) * kCellChars[c];
+    if (headed) {
+      QLabel* heading = Cell(ToQt(page.headings[std::size_t(c)]), width, &dialog);
+      QFont bold = heading->font();
+      bold.setBold(true);
+      heading->setFont(bold);
+      heading->setObjectName(QString("heading%1").arg(c));
+      grid->addWidget(heading, 0, c);
+    }
+    for (int r = 0; r < ListPage::kRows; ++r) {
+      QLabel* cell = Cell(ToQt(page.cells[r][c]), width, &dialog);
       cell->setObjectName(QString::number(1700 + 13 * c + r));
-      cell->setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 18);
-      grid->addWidget(cell, r, c);
+      cell->setMinimumHeight(dialog.fontMetrics().height() + 4);
+      grid->addWidget(cell, r + top, c);
     }
   }
   auto* buttons = new QHBoxLayout;
@@ -49,6 +92,8 @@ ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
   }
   buttons->addStretch();
   auto* layout = new QVBoxLayout(&dialog);
+  // One size for every page and list, whatever the rows hold.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(grid);
   layout->addLayout(buttons);
   dialog.exec();

@@ -11,7 +11,9 @@
 
 namespace ct::qt {
 
-// One page of the list window (resource 815): 13 rows of 4 centred cells.
+// One page of the list window (resource 815): the page's headings over 13
+// rows of 4 cells, texts to the left and amounts to the right, its number in
+// the title; one fixed size for every page.
 ListReply ShowListWindow(const ListPage& page, QWidget* parent);
 
 // The selection list (resource 819): the chosen line, or nothing on Cancel.

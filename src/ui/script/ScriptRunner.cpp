@@ -1,10 +1,10 @@
 #include "ui/script/ScriptRunner.h"
 
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
 
+#include "core/FileIo.h"
 #include "ui/script/Script.h"
 #include "ui/script/ScriptUi.h"
 #include "shell/Keys.h"
@@ -38,6 +38,11 @@ class Runner {
         shop_(std::filesystem::current_path(), clock_),
         ui_(lines_, cursor_, out, devices_, [this](const Line& line) { ApplySetting(line); }) {
     shop_.pane.SetObserver(&ui_);
+    // Seeded from the script's clock, so a script's jumbled passwords repeat.
+    shop_.randomSeed = [this] {
+      const ClockReading at = clock_.Now();
+      return static_cast<std::uint32_t>(((at.year * 13 + at.month) * 32 + at.day) * 1440 + at.hour * 60 + at.minute);
+    };
   }
 
   void Run() {
@@ -76,9 +81,9 @@ class Runner {
         break;
       case LineKind::NoClipboard: devices_.clipboard.reset(); break;
       case LineKind::Clipboard: {
-        std::ifstream in(scriptDir_ / line.text, std::ios::binary);
-        if (!in) Stop(line, "cannot read the picture file " + line.text);
-        devices_.clipboard = std::string(std::istreambuf_iterator<char>(in), {});
+        std::string picture;
+        if (!ReadWholeFile(scriptDir_ / line.text, picture)) Stop(line, "cannot read the picture file " + line.text);
+        devices_.clipboard = std::move(picture);
         break;
       }
       case LineKind::Serial: devices_.serialPorts[line.port] = line.text; break;
@@ -121,12 +126,11 @@ class Runner {
 
 int RunScript(const std::filesystem::path& dataDir, const std::filesystem::path& scriptFile, std::ostream& out,
               std::ostream& err) {
-  std::ifstream in(scriptFile, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(scriptFile, text)) {
     err << "cinetrove: cannot read the script " << scriptFile.string() << '\n';
     return kSyntaxError;
   }
-  const std::string text(std::istreambuf_iterator<char>(in), {});
   ParseResult parsed = ParseScript(text);
   if (parsed.error) {
     err << scriptFile.string() << ':' << parsed.error->line << ": " << parsed.error->message << '\n';

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "core/FileIo.h"
 #include "core/BitmapFile.h"
 #include "core/BitmapStretch.h"
 #include "core/Conversions.h"
@@ -326,9 +326,9 @@ std::optional<std::string> ScriptUi::ClipboardPicture(int width, int height) {
 }
 
 bool ScriptUi::CopyPictureToClipboard(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  devices_.clipboard = std::string(std::istreambuf_iterator<char>(in), {});
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes)) return false;
+  devices_.clipboard = std::move(bytes);
   return true;
 }
 
@@ -344,9 +344,8 @@ std::optional<std::filesystem::path> ScriptUi::ChoosePictureFile() {
 }
 
 std::optional<std::string> ScriptUi::PictureFromFile(const std::filesystem::path& file, int width, int height) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes)) return std::nullopt;
   return StretchBitmapFile(bytes, width, height);
 }
 
@@ -366,13 +365,12 @@ SerialResult ScriptUi::SendSerialByte(std::string_view port, std::string_view, s
     return SerialResult::OpenFailed;
   }
   const std::string& device = mapped->second;
-  const int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  const OpenedFile opened = OpenFile(device, OpenMode::AppendOrCreate);
+  if (!opened.status) {
     out_ << "SERIAL " << Quote(device) << " FAIL\n";
     return SerialResult::OpenFailed;
   }
-  const bool written = ::write(fd, &byte, 1) == 1;
-  ::close(fd);
+  const bool written = Append(opened.file, std::string_view(reinterpret_cast<const char*>(&byte), 1)).Ok();
   if (!written) {
     out_ << "SERIAL " << Quote(device) << " FAIL\n";
     return SerialResult::WriteFailed;

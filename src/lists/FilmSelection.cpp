@@ -1,0 +1,32 @@
+#include "lists/FilmSelection.h"
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+#include "core/Stamps.h"
+#include "shop/DueDates.h"
+
+namespace ct {
+
+bool FilmSelection::Selects(Shop& shop, const FilmRecord& film) const {
+  switch (kind) {
+    case Kind::Every: return true;
+    case Kind::Category: return TextOf(film.category) == text;
+    case Kind::Format: return TextOf(film.format) == text;
+    case Kind::Actor: return TextOf(film.actor) == text;
+    case Kind::Director: return TextOf(film.director) == text;
+    case Kind::Active: return film.onHireTo != 0;
+    case Kind::Overdue: return film.onHireTo != 0 && OverdueDays(shop, TextOf(film.returnDate)) > 0;
+    case Kind::HiredOn: return HireDate(film) == text;
+    case Kind::NotHiredSince: return HireYear(film) <= yearLimit;
+  }
+  return false;
+}
+
+std::string_view HireDate(const FilmRecord& film) { return StampDate(film.lastHireDate); }
+
+int HireYear(const FilmRecord& film) {
+  const std::string_view stamp = TextOf(film.lastHireDate);
+  return stamp.size() > 11 ? ParseDecimal(stamp.substr(11)) : 0;
+}
+
+}  // namespace ct

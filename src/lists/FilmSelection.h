@@ -1,0 +1,36 @@
+#pragma once
+// Which films a film list takes, shared by the lists on screen and in print:
+// every film, those whose category, format, actor or director is the text
+// asked for, those out, those out and overdue, those last hired on a day, or
+// those not hired since a year.
+
+#include <string>
+#include <string_view>
+
+#include "records/FilmRecord.h"
+
+namespace ct {
+
+struct Shop;
+
+struct FilmSelection {
+  enum class Kind { Every, Category, Format, Actor, Director, Active, Overdue, HiredOn, NotHiredSince };
+  Kind kind = Kind::Every;
+  // The category, format, actor or director compared whole (in capitals, as
+  // the records hold them), or the date "DD/MM/YYYY" of HiredOn, as typed.
+  std::string text;
+  int yearLimit = 0;  // NotHiredSince: the last year of a last hire still taken
+
+  // Overdue reads the clock for the overdue days, hence the shop.
+  bool Selects(Shop& shop, const FilmRecord& film) const;
+};
+
+// The date part of the last hire stamp (its characters from 5 on).
+std::string_view HireDate(const FilmRecord& film);
+
+// The year written from character 11 of the last hire stamp. A film never
+// hired, or whose stamp is too short to hold a year, reads as year 0, so it is
+// on every not-hired-since list.
+int HireYear(const FilmRecord& film);
+
+}  // namespace ct

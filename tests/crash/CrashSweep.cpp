@@ -1,0 +1,302 @@
+// The crash and failure sweep: runs one transaction (NAME.script on the shop
+// NAME.shop) through the real program again and again, ending the process
+// right after its N-th write or sync (or tearing the N-th write), or making
+// the N-th write or sync fail, for every N the transaction has; then starts
+// the program once more, as after a power cut, and checks that
+//   - the start-up succeeds (every file loadable),
+//   - the shop's files are byte for byte as before the transaction or as
+//     after it, all of them the same one,
+//   - members and films agree about every film on hire,
+//   - the log holds the transaction's entry once if it happened, else not,
+//   - a failed write showed a message and the program did not crash.
+//
+//   crash_sweep CINETROVE MAKE_SHOP DIR NAME...
+//   crash_sweep CINETROVE MAKE_SHOP DIR --random-kill TRIALS NAME
+//
+// The second form is the long random kill run: a whole counter day is killed
+// with SIGKILL after a random time, TRIALS times, each followed by the same
+// start-up and agreement checks (not the before/after one: a day is many units).
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "records/FilmRecord.h"
+#include "records/MemberRecord.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+struct Run {
+  int status = -1;  // exit status, or 128 + signal
+  std::string transcript;
+};
+
+// Runs the program on dir with the script, with CINETROVE_FAULT set to fault
+// (none when empty); killAfter > 0 sends SIGKILL after that many microseconds.
+Run RunProgram(const fs::path& program, const fs::path& dir, const fs::path& script, const std::string& fault,
+               long killAfter = 0) {
+  const fs::path out = dir / ".transcript";
+  // The child must not inherit output still waiting in a buffer.
+  std::cout.flush();
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (fault.empty())
+      ::unsetenv("CINETROVE_FAULT");
+    else
+      ::setenv("CINETROVE_FAULT", fault.c_str(), 1);
+    std::FILE* o = std::freopen(out.c_str(), "w", stdout);
+    std::FILE* e = std::freopen((dir / ".stderr").c_str(), "w", stderr);
+    (void)o;
+    (void)e;
+    ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--script", script.c_str(), nullptr);
+    ::_exit(127);
+  }
+  if (killAfter > 0) {
+    std::this_thread::sleep_for(std::chrono::microseconds(killAfter));
+    ::kill(pid, SIGKILL);
+  }
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  Run run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  run.transcript = ReadAll(out);
+  return run;
+}
+
+// The shop's files: everything but the log, the journal and the runner's own.
+std::map<std::string, std::string> ShopFiles(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name[0] == '.' || name == "bun4.dat" || name == "bun2.dat" || name == "ct.jnl") continue;
+    files[name] = ReadAll(entry.path());
+  }
+  return files;
+}
+
+template <class Record>
+std::vector<Record> Records(const fs::path& file) {
+  const std::string bytes = ReadAll(file);
+  std::vector<Record> records(bytes.size() / sizeof(Record));
+  std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
+  return records;
+}
+
+// Every film on hire is held by its member, and every film a member holds is
+// on hire to that member. Gives the disagreements found.
+int Disagreements(const fs::path& dir, std::string& what) {
+  std::map<std::int32_t, std::set<std::int32_t>> held;
+  for (const ct::MemberRecord& m : Records<ct::MemberRecord>(dir / "member.dat")) {
+    if (m.number < 1) continue;
+    for (std::int32_t f : m.onHireFilms)
+      if (f != 0) held[m.number].insert(f);
+  }
+  std::map<std::int32_t, std::int32_t> hiredTo;
+  for (const ct::FilmRecord& f : Records<ct::FilmRecord>(dir / "film.dat"))
+    if (f.number > 0 && f.onHireTo != 0) hiredTo[f.number] = f.onHireTo;
+  int count = 0;
+  for (const auto& [film, member] : hiredTo)
+    if (!held[member].count(film)) {
+      ++count;
+      what += " film " + std::to_string(film) + " out to " + std::to_string(member) + " who does not hold it;";
+    }
+  for (const auto& [member, films] : held)
+    for (std::int32_t film : films)
+      if (!hiredTo.count(film) || hiredTo[film] != member) {
+        ++count;
+        what += " member " + std::to_string(member) + " holds film " + std::to_string(film) + ";";
+      }
+  return count;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  if (part.empty()) return 0;
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+struct Scenario {
+  std::string name;
+  fs::path shop, script;
+  std::string marker;  // a text of the transaction's log entry, if it has one
+  std::string clock;   // the clock line of the script, for the restart
+};
+
+Scenario Load(const fs::path& dir, const std::string& name) {
+  Scenario s{name, dir / (name + ".shop"), dir / (name + ".script"), {}, {}};
+  std::istringstream lines(ReadAll(s.script));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("# marker: ", 0) == 0) s.marker = line.substr(10);
+    if (line.rfind("clock ", 0) == 0 && s.clock.empty()) s.clock = line;
+  }
+  return s;
+}
+
+class Sweep {
+ public:
+  Sweep(fs::path program, fs::path makeShop) : program_(std::move(program)), makeShop_(std::move(makeShop)) {
+    char pattern[] = "/tmp/cinetrove-crash-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+  }
+  ~Sweep() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  fs::path FreshShop(const Scenario& s, const std::string& tag) {
+    const fs::path dir = root_ / (s.name + "-" + tag);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string command = "cd '" + dir.string() + "' && '" + makeShop_.string() + "' '" + s.shop.string() + "'";
+    if (std::system(command.c_str()) != 0) Fail(s.name, "make-shop failed");
+    return dir;
+  }
+
+  // The start after the interruption, and the checks every crash state must pass.
+  void CheckAfterRestart(const Scenario& s, const fs::path& dir, const std::string& what, bool exact) {
+    const fs::path restart = root_ / "restart.script";
+    WriteAll(restart, s.clock + "\nstart\n");
+    const Run run = RunProgram(program_, dir, restart, "");
+    if (run.status != 0 || run.transcript.find("Session start") == std::string::npos ||
+        run.transcript.find("\"Fatal error\"") != std::string::npos) {
+      ++damaged_;
+      Fail(s.name, what + ": the start after it failed:\n" + run.transcript);
+    }
+    std::string disagreement;
+    if (const int n = Disagreements(dir, disagreement)) {
+      disagreements_ += n;
+      Fail(s.name, what + ": members and films disagree:" + disagreement);
+    }
+    if (!exact) return;
+    const auto files = ShopFiles(dir);
+    const bool isBefore = files == before_, isAfter = files == after_;
+    if (!isBefore && !isAfter) Fail(s.name, what + ": the files are neither as before nor as after the transaction");
+    const std::size_t entries = Occurrences(ReadAll(dir / "bun4.dat"), s.marker);
+    if (!s.marker.empty() && entries != (isAfter ? 1u : 0u))
+      Fail(s.name, what + ": the log holds the entry " + std::to_string(entries) + " times");
+    ++(isAfter ? afterStates_ : beforeStates_);
+  }
+
+  void RunScenario(const Scenario& s) {
+    before_ = ShopFiles(FreshShop(s, "before"));
+    const fs::path reference = FreshShop(s, "reference");
+    const Run ref = RunProgram(program_, reference, s.script, "count");
+    if (ref.status != 0) Fail(s.name, "the transaction itself fails:\n" + ref.transcript);
+    after_ = ShopFiles(reference);
+    if (after_ == before_) Fail(s.name, "the transaction changes nothing");
+    long writes = 0, syncs = 0;
+    std::sscanf(ReadAll(reference / ".stderr").c_str(), "writes=%ld syncs=%ld", &writes, &syncs);
+    if (writes == 0 || syncs == 0) Fail(s.name, "no writes counted");
+
+    const struct {
+      const char* fault;
+      long count;
+      bool ends;
+    } plans[] = {{"exit-after-write", writes, true}, {"tear-write", writes, true}, {"exit-after-sync", syncs, true},
+                 {"fail-write:%ld:ENOSPC", writes, false}, {"fail-write:%ld:EIO", writes, false},
+                 {"fail-sync:%ld:EIO", syncs, false}};
+    for (const auto& plan : plans) {
+      for (long n = 1; n <= plan.count; ++n) {
+        char fault[64];
+        if (plan.ends)
+          std::snprintf(fault, sizeof fault, "%s:%ld", plan.fault, n);
+        else
+          std::snprintf(fault, sizeof fault, plan.fault, n);
+        const fs::path dir = FreshShop(s, "run");
+        const Run run = RunProgram(program_, dir, s.script, fault);
+        if (plan.ends && run.status != 86) Fail(s.name, std::string(fault) + ": the process was not ended there");
+        if (!plan.ends) {
+          // The program goes on: no crash, and a failure it met was shown.
+          if (run.status != 0 && run.status != 3) Fail(s.name, std::string(fault) + ": status " + std::to_string(run.status));
+          if (run.transcript != ref.transcript && run.transcript.find("\"Problem\"") == std::string::npos &&
+              run.transcript.find("\"Fatal error\"") == std::string::npos)
+            Fail(s.name, std::string(fault) + ": the failure was not shown:\n" + run.transcript);
+        }
+        CheckAfterRestart(s, dir, fault, true);
+        ++trials_;
+      }
+    }
+    std::cout << s.name << ": " << writes << " writes, " << syncs << " syncs; " << trials_ << " crash states checked so far ("
+              << beforeStates_ << " as before, " << afterStates_ << " as after)\n";
+  }
+
+  void RandomKills(const Scenario& s, int trials) {
+    const fs::path reference = FreshShop(s, "reference");
+    const auto started = std::chrono::steady_clock::now();
+    const Run ref = RunProgram(program_, reference, s.script, "");
+    const long span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+    if (ref.status != 0) Fail(s.name, "the day itself fails:\n" + ref.transcript);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<long> when(1, span);
+    int killed = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+      const fs::path dir = FreshShop(s, "run");
+      const Run run = RunProgram(program_, dir, s.script, "", when(random));
+      if (run.status == 128 + SIGKILL) ++killed;
+      CheckAfterRestart(s, dir, "trial " + std::to_string(trial), false);
+    }
+    std::cout << s.name << ": " << trials << " trials (" << killed << " killed before the end, the day taking "
+              << span / 1000 << " ms); damaged files: " << damaged_ << ", member/film disagreements: " << disagreements_
+              << '\n';
+  }
+
+  int Failures() const { return failures_; }
+
+ private:
+  void Fail(const std::string& scenario, const std::string& message) {
+    ++failures_;
+    std::cerr << scenario << ": " << message << '\n';
+    if (failures_ > 20) std::exit(1);
+  }
+
+  fs::path program_, makeShop_, root_;
+  std::map<std::string, std::string> before_, after_;
+  int failures_ = 0, trials_ = 0, beforeStates_ = 0, afterStates_ = 0, disagreements_ = 0, damaged_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::cerr << "usage: crash_sweep CINETROVE MAKE_SHOP DIR NAME... | --random-kill TRIALS NAME\n";
+    return 2;
+  }
+  Sweep sweep(fs::absolute(argv[1]), fs::absolute(argv[2]));
+  const fs::path dir = fs::absolute(argv[3]);
+  if (std::string(argv[4]) == "--random-kill") {
+    if (argc < 7) return 2;
+    sweep.RandomKills(Load(dir, argv[6]), std::atoi(argv[5]));
+  } else {
+    for (int i = 4; i < argc; ++i) sweep.RunScenario(Load(dir, argv[i]));
+  }
+  return sweep.Failures() == 0 ? 0 : 1;
+}
