@@ -95,7 +95,7 @@ void Mailmerge(Shop& shop, Ui& ui) {
   dialog.AddRadio(kNotThisYearId, "Not rented this year", kSelectionGroup, false);
   dialog.AddButton(kOkId, "OK", true);
   dialog.AddButton(kCancelId, "Cancel");
-  dialog.layout.Rows({}, {kFrameId, kTextId});
+  dialog.layout.Rows("Letter", {kFrameId, kTextId});
   dialog.layout.Rows({}, {kStartId, kEndId});
   dialog.layout.Rows({}, {kAllId, kOweMoneyId, kNotThisYearId}).Beside();
   dialog.layout.focus = kTextId;
