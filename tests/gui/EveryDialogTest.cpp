@@ -59,6 +59,9 @@ struct SampleShop {
   ReturnRows returnRows;
 
   SampleShop() {
+    shop.config.defaultRentalDays = 3;
+    shop.config.transactionNumber = 21655;
+    shop.config.rentalsToday = 10;
     MemberRecord& m = shop.members.current;
     m.number = 1042;
     SetText(m.title, "MRS");
@@ -148,6 +151,7 @@ const std::vector<Entry>& Dialogs() {
          DialogModel d = RentalDialog(s.shop, s.ui);
          ShowFilmLine(d, 0, "5127, THE LONG GOODBYE AT THE STATION");
          ShowFilmLine(d, 1, "5128, MIDNIGHT EXPRESS");
+         d.SetText(rental_dialog::kTotal, "5.00");
          return d;
        }},
       {"DEBT", [](SampleShop& s) { return DebtDialog(s.shop, s.ui); }},
