@@ -59,6 +59,7 @@ class CancelBox final : public QDialog {
     layout->addWidget(icon);
     layout->addWidget(text);
     layout->addWidget(cancel);
+    setMinimumWidth(220);
     connect(cancel, &QPushButton::clicked, this, &CancelBox::reject);
   }
   // Enter, Escape and the button all come here.
