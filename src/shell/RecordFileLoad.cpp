@@ -28,9 +28,10 @@ namespace {
 // A read of this size copies from the page cache at full speed only into a
 // page-aligned buffer, at file offsets that are page-aligned too; malloc's
 // large blocks start 16 bytes past a page boundary, which makes read(2)
-// several times slower. Small enough to stay in the cache.
+// several times slower. Large enough to need few calls, small enough to stay
+// in the cache (256 KiB measured best between 128 KiB and 1 MiB).
 constexpr std::size_t kPage = 4096;
-constexpr std::size_t kChunkBytes = 128 * 1024;
+constexpr std::size_t kChunkBytes = 256 * 1024;
 
 struct FreeAligned {
   void operator()(unsigned char* p) const { std::free(p); }
@@ -173,6 +174,10 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     std::int32_t lastLive = 0;
     const std::int32_t read = ForEachRecordRun<Record>(
         in, count, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+          // Copies in registers: the key stores are of characters, which may
+          // alias anything, and would make the captured ones reload.
+          IndexPair* const liveOut = live;
+          SortKey* const keyOut = keyAt;
           std::size_t liveNow = liveCount;
           std::int32_t lastNow = lastLive;
           bool inOrder = liveInOrder;
@@ -182,7 +187,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
             std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
             if constexpr (Kind::kHasKeys) {
               const std::size_t key = NameOffset<Record>();
-              keyAt[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
+              keyOut[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
               activity.See(at, number);
               // A number below 1 marks a deleted record, whatever the file holds there.
               if (number < 1) number = -1;
@@ -190,7 +195,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
             if (IsLiveNumber(number)) [[likely]] {
               inOrder &= number >= lastNow;
               lastNow = number;
-              live[liveNow++] = {number, slot};
+              liveOut[liveNow++] = {number, slot};
             } else {
               deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
               deleted.push_back({number, slot});

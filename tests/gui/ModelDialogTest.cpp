@@ -120,6 +120,22 @@ class ModelDialogTest : public QObject {
     QCOMPARE(typed.closedWith, DialogModel::kCancel);
   }
 
+  void aHandlerThatRefusesPutsTheCursorOnTheFieldAtFault() {
+    qt::QtUi ui(nullptr);
+    DialogModel model;
+    model.AddField(3004, "Folder", "/NO/SUCH", 80, false);
+    model.AddField(3005, "Name", "", 10, false);
+    model.layout.focus = 3005;
+    model.AddButton(1, "OK", true, [](DialogModel& d, Ui&) { d.layout.FocusAtFault(3004); });
+    qt::ModelDialog dialog(model, ui, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.control(3005));
+    dialog.press(1);
+    QCOMPARE(dialog.focusWidget(), dialog.control(3004));
+    QCOMPARE(qobject_cast<QLineEdit*>(dialog.control(3004))->selectedText(), QString("/NO/SUCH"));
+  }
+
   void tableRowsHeadingsFocusAndMnemonics() {
     qt::QtUi ui(nullptr);
     DialogModel model = ReturnLike();

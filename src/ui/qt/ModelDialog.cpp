@@ -341,12 +341,15 @@ QPushButton* ModelDialog::button(int id) const {
 
 void ModelDialog::press(int id) {
   ReadWidgets();
+  const int focusBefore = model_.layout.focus;
   model_.Press(id, ui_);
   if (!model_.IsOpen()) {
     done(model_.closedWith);
     return;
   }
   ShowModel();
+  // A handler that refused what was typed names the field at fault.
+  if (model_.layout.selectFocus || model_.layout.focus != focusBefore) FocusFirst();
 }
 
 void ModelDialog::reject() {
