@@ -299,6 +299,28 @@ class EveryDialogTest : public QObject {
                  qPrintable(placed[i].second + " overlaps " + placed[j].second));
     }
 
+    // The window places what the layout declares: down each column of rows,
+    // a table's items one under the other with their cells left to right.
+    auto at = [&](int id) { return d.control(id) ? InDialog(d.control(id), &d) : QRect(); };
+    for (const LayoutSection& section : full.ShownLayout().sections) {
+      const std::size_t perColumn = section.columns > 1 ? (section.ids.size() + 1) / 2 : section.ids.size();
+      for (std::size_t i = 1; i < section.ids.size(); ++i)
+        // Texts without an id of their own (the About box's) cannot be told apart.
+        if (i % perColumn != 0 && section.ids[i] > 0 && section.ids[i - 1] > 0)
+          QVERIFY2(at(section.ids[i]).top() > at(section.ids[i - 1]).top(),
+                   qPrintable(Where(entry.name, section.ids[i]) + " is not under the control before it"));
+      for (std::size_t r = 0; r < section.rows.size(); ++r)
+        for (std::size_t c = 0; c < section.rows[r].size(); ++c) {
+          const int id = section.rows[r][c];
+          if (c > 0 && section.rows[r][c - 1] != 0 && id != 0)
+            QVERIFY2(at(id).left() > at(section.rows[r][c - 1]).right(),
+                     qPrintable(Where(entry.name, id) + " is not right of its row's cell before it"));
+          if (r > 0 && c < section.rows[r - 1].size() && section.rows[r - 1][c] != 0 && id != 0)
+            QVERIFY2(at(id).top() > at(section.rows[r - 1][c]).top(),
+                     qPrintable(Where(entry.name, id) + " is not under the row before it"));
+        }
+    }
+
     // Tab visits the controls as the layout reads, then the buttons.
     std::vector<QWidget*> expected;
     for (int id : full.ReadingOrder())

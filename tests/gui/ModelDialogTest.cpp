@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/qt/Mnemonics.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtUi.h"
 #include "ui/qt/TextBox.h"
@@ -157,6 +158,11 @@ class ModelDialogTest : public QObject {
 
     QCOMPARE(dialog.button(1)->text(), QString("&Return"));
     QCOMPARE(dialog.button(2)->text(), QString("&Cancel"));
+    // Letters taken go to the next free one; an "&" of the text stays a character.
+    QString taken = "rc";
+    QCOMPARE(qt::WithMnemonic("Reset", taken), QString("R&eset"));
+    QCOMPARE(qt::WithMnemonic("Save & close", taken), QString("&Save && close"));
+    QCOMPARE(qt::WithMnemonic("C", taken), QString("C"));
     QCOMPARE(qobject_cast<QLabel*>(dialog.label(1250))->text(), QString("Member"));
 
     // Tab follows the reading order: the tick boxes row by row, the field, the buttons.

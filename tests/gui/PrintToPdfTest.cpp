@@ -94,6 +94,15 @@ class PrintToPdfTest : public QObject {
     QCOMPARE(t.Pdfs().size(), 1);
   }
 
+  void aFolderThatIsGoneIsToldInTheStatusBar() {
+    Counter t;
+    QDir(t.dir.path()).rmdir("printouts");
+    t.window->Dispatch(1052);
+    QVERIFY(t.window->isEnabled());
+    QVERIFY2(t.window->statusText().startsWith("Could not print to " + t.dir.path() + "/printouts/"),
+             qPrintable(t.window->statusText()));
+  }
+
   void cancelInTheBoxDropsTheFileAndEnablesTheWindow() {
     Counter t;
     QTimer::singleShot(0, [&] {

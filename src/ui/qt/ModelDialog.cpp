@@ -364,9 +364,11 @@ void ModelDialog::reject() {
 // its text selected then.
 void ModelDialog::FocusFirst() {
   QWidget* target = control(model_.layout.focus);
+  if (target && (!target->isVisibleTo(this) || !target->isEnabled())) target = nullptr;
   if (!target) {
     for (QWidget* widget : tabOrder_)
-      if ((qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) && widget->isEnabled()) {
+      if ((qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) && widget->isEnabled() &&
+          widget->isVisibleTo(this)) {
         target = widget;
         break;
       }

@@ -97,7 +97,11 @@ class QtPrintDevice final : public PrintDevice {
       file_ = PdfFileFor(route_.pdfFolder, ToQt(name), now);
       printer_.setOutputFileName(PathText(file_));
     }
-    if (!painter_.begin(&printer_)) return false;
+    if (!painter_.begin(&printer_)) {
+      // The folder gone or not writable: the clerk is told where nothing went.
+      if (!file_.empty() && route_.status) route_.status("Could not print to " + PathText(file_));
+      return false;
+    }
     painter_.setFont(PrintFont());
     return true;
   }
