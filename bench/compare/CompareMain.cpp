@@ -6,6 +6,7 @@
 //                                         its start and exit in a process
 //   compare_bench SIZE WORKDIR --startup  one start-up check, then its peak RSS
 //   compare_bench T WORKDIR --smoke       generator and one round of everything
+//   compare_bench SIZE WORKDIR --startup-loop  3000 start-up checks, for a profiler
 //
 // Every row runs both sides once more outside the timing and prints what each
 // found (records, matches, rows); the benchmark fails when they differ.

@@ -1,5 +1,6 @@
 #include "returns/ReturnCommands.h"
 
+#include "returns/ReturnUndo.h"
 #include "returns/Returns.h"
 #include "shop/CommandNumbers.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr CommandRow kCommands[] = {
     {command::kReturn, RunReturn},
+    {command::kUndoLastReturn, UndoLastReturn},
+    {command::kUndoReturnOption, ToggleReturnUndo},
 };
 
 }  // namespace

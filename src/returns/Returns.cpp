@@ -18,6 +18,7 @@
 #include "returns/ReturnMemberText.h"
 #include "returns/ReturnHistory.h"
 #include "returns/ReturnRows.h"
+#include "returns/ReturnUndo.h"
 #include "returns/SettleOverdue.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
@@ -43,6 +44,7 @@ void ReturnFilmAlone(Shop& shop, Ui& ui, const std::string& message) {
   const std::string item = Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str());
   FreeFilm(film);
   if (!WriteFilm(shop, ui)) return;
+  ForgetReturnUndo(shop);
   NoteShopReturn(shop.config, film.number);
   TimeStamp(shop);
   ui.Message(message, "Return", MessageButtons::Ok, MessageIcon::Warning);
@@ -57,17 +59,21 @@ bool FilmFileOpensForUpdate(const Shop& shop) {
 // Takes one ticked row back into the shop; false when film.dat failed (its
 // message shown) and the return goes no further. A film that is not on file,
 // or is no longer on hire to this member, only leaves the member's place.
-bool ReturnRowFilm(Shop& shop, Ui& ui, int row, std::int32_t number, OverdueRows& overdue) {
+bool ReturnRowFilm(Shop& shop, Ui& ui, int row, std::int32_t number, OverdueRows& overdue,
+                   ReturnUndoState& undo) {
   MemberRecord& member = shop.members.current;
   if (FindEntry(shop.films.index, number).found) {
     if (FindFilm(shop, ui, number, false) == 0) return false;
     FilmRecord& film = shop.films.current;
     if (film.onHireTo == member.number) {
+      const FilmRecord before = film;
       const int days = OverdueDays(shop, TextOf(film.returnDate));
       const float charge = days > 0 ? OverdueCharge(shop.config, film, days) : 0.0f;
       if (days > 0) film.totalRevenue += charge;
       FreeFilm(film);
       if (!WriteFilm(shop, ui)) return false;
+      undo.filmsBefore.push_back(before);
+      undo.filmsAfter.push_back(film);
       if (days > 0) {
         overdue.overdueTotal += charge;
         overdue.itemTexts[row] = Format("%d, %s", number, std::string(TextOf(film.title)).c_str());
@@ -138,12 +144,14 @@ void RunReturn(Shop& shop, Ui& ui) {
   const float takingsBefore = shop.config.takingsToday;
   const float owedBefore = member.owed;
   // The films, the settlement and the member reach the files together.
+  ReturnUndoState undo = BeginReturnUndo(shop);
+  undo.memberBefore = member;
   ChangeUnit unit(shop, ui);
   OverdueRows overdue;
   std::vector<std::string> returned;
   for (int row = 0; row < kReturnRows; ++row) {
     if (!rows[row].ticked) continue;
-    if (!ReturnRowFilm(shop, ui, row, rows[row].filmNumber, overdue)) break;
+    if (!ReturnRowFilm(shop, ui, row, rows[row].filmNumber, overdue, undo)) break;
     returned.push_back(rows[row].itemText);
   }
   if (overdue.overdueTotal != 0 || member.owed > 0) SettleOverdue(shop, ui, overdue);
@@ -151,6 +159,8 @@ void RunReturn(Shop& shop, Ui& ui) {
   if (!HoldsAnyFilm(member)) member.transactionOpen = 0;
   WriteMember(shop, ui);
   if (!unit.Commit()) return;
+  undo.memberAfter = member;
+  KeepReturnUndo(shop, undo);
   if (!returned.empty()) ShowReturned(shop, returned, member.number);
   if (shop.config.takingsToday > takingsBefore)
     OfferReceipt(shop, ui, ReturnReceipt(shop, rows, overdue, owedBefore, takingsBefore));

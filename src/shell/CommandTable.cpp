@@ -77,6 +77,7 @@ constexpr MenuEntry kMembers[] = {
     Item(command::kPruneMembers, "&Prune"),
     Item(command::kLostCard, "&Lostcard"),
     Item(command::kAmendCredit, "&Amend credit"),
+    Item(command::kUndoLastReturn, "&Undo last return"),
     Separator(),
     Item(command::kShowMember, "&Number\bF3"),
     Item(command::kFindMember, "B&y name\bF4"),
@@ -144,6 +145,7 @@ constexpr MenuEntry kOptions[] = {
     Item(command::kThreeFilmOffer, "A&ny three films one price"),
     Separator(),
     Item(command::kAgeCheck, "A&ge check at rental"),
+    Item(command::kUndoReturnOption, "Undo o&f returns"),
     Item(command::kReceipts, "Rece&ipts .."),
     Item(command::kAutomaticBackup, "A&utomatic backup"),
 };
@@ -289,15 +291,17 @@ constexpr HelpRow kHelpTexts[] = {
     {2009, "Utilities"},
     {2010, "Help"},
     {3001, "Ask before renting a 12, 15 or 18 film to a younger member"},
+    {3002, "Put the last return of the day back as it was before"},
     {3003, "Print a receipt after each rental and paid return: never, ask or always"},
     {3004, "Back the data files up by themselves at exit when the last backup is over a day old"},
     {3005, "Write the takings history as a CSV file for a spreadsheet"},
+    {3006, "Keep each return so that the last one of the day can be undone"},
 };
 static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
                              [](const HelpRow& a, const HelpRow& b) { return a.number < b.number; }));
 
 constexpr int kCheckMarked[] = {command::kNewSearches, command::kMultiplyByDays, command::kReturnAll,
-                                 command::kAgeCheck, command::kAutomaticBackup};
+                                 command::kAgeCheck, command::kAutomaticBackup, command::kUndoReturnOption};
 
 constexpr int kPasswordGreyed[] = {command::kDeleteMember, command::kPruneMembers, command::kAmendCredit, command::kDeleteFilm, command::kAmendStockLine, command::kTakingsAmendment, command::kFileReset, command::kStatus, command::kTakings, command::kPurgeLogs, command::kPurgeTakings};
 

@@ -28,9 +28,10 @@ namespace {
 // A read of this size copies from the page cache at full speed only into a
 // page-aligned buffer, at file offsets that are page-aligned too; malloc's
 // large blocks start 16 bytes past a page boundary, which makes read(2)
-// several times slower. Small enough to stay in the cache.
+// several times slower. Large enough to need few calls, small enough to stay
+// in the cache (256 KiB measured best between 128 KiB and 1 MiB).
 constexpr std::size_t kPage = 4096;
-constexpr std::size_t kChunkBytes = 128 * 1024;
+constexpr std::size_t kChunkBytes = 256 * 1024;
 
 struct FreeAligned {
   void operator()(unsigned char* p) const { std::free(p); }

@@ -112,6 +112,7 @@ inline constexpr int kUndoLastReturn = 3002;
 inline constexpr int kReceipts = 3003;
 inline constexpr int kAutomaticBackup = 3004;
 inline constexpr int kExportTakings = 3005;
+inline constexpr int kUndoReturnOption = 3006;
 }  // namespace command
 
 // The list window's kinds: the number of the command or caller that asks for it.
