@@ -18,3 +18,5 @@ bench="$build/bench/compare_bench"
 # The start-up alone in a process of its own (the shop exists by now), for its
 # peak memory.
 "$bench" "$size" "$work" --startup
+# The backup and the export of a size-M shop, beside cp of the same bytes.
+"$bench" M "$work" --files

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev libbenchmark-dev libsqlite3-dev libgl-dev libinih-dev clang libclang-rt-14-dev python3)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev libbenchmark-dev libsqlite3-dev libgl-dev libinih-dev clang libclang-rt-14-dev python3 socat)
 packages+=(poppler-utils)  # pdftotext reads the printouts of the PDF route back in a GUI test
 missing=()
 for p in "${packages[@]}"; do

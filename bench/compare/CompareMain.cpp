@@ -5,6 +5,7 @@
 //                                         PROGRAM, the cinetrove binary, adds
 //                                         its start and exit in a process
 //   compare_bench SIZE WORKDIR --startup  one start-up check, then its peak RSS
+//   compare_bench SIZE WORKDIR --files    the backup and the export beside cp
 //   compare_bench T WORKDIR --smoke       generator and one round of everything
 //   compare_bench SIZE WORKDIR --startup-loop  3000 start-up checks, for a profiler
 //
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "compare/CounterUi.h"
+#include "compare/FileCopies.h"
 #include "compare/Measure.h"
 #include "compare/ShopSizes.h"
 #include "compare/SqliteCounter.h"
@@ -508,6 +510,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(work);
   const std::filesystem::path dir = FreshShop(work, size, *demo);
   if (mode == "--startup") return StartUpOnly(dir);
+  if (mode == "--files") return FileCopiesBench(dir);
   if (mode == "--startup-loop") {
     ct::FixedClock clock(kToday);
     CounterUi ui;

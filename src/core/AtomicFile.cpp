@@ -29,8 +29,10 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   if (!RemoveFile(temporary)) return false;
   OpenedFile opened = OpenFile(temporary, OpenMode::WriteOrCreate);
   if (!opened.status) return false;
-  bool ok = !replacing || ::fchmod(opened.file.Get(), old.st_mode & 07777) == 0;
-  ok = ok && Allowed(check, ReplaceStep::Write) && WriteAt(opened.file, 0, bytes).Ok();
+  // A file system that refuses the old permissions (one without them) still
+  // gets the new content, with the permissions new files get there.
+  if (replacing) static_cast<void>(::fchmod(opened.file.Get(), old.st_mode & 07777));
+  bool ok = Allowed(check, ReplaceStep::Write) && WriteAt(opened.file, 0, bytes).Ok();
   ok = ok && Allowed(check, ReplaceStep::Sync) && SyncData(opened.file).Ok();
   ok = opened.file.Close().Ok() && ok;
   ok = ok && Allowed(check, ReplaceStep::Rename) && RenameFile(temporary, path).Ok();

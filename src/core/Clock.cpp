@@ -7,7 +7,9 @@ namespace ct {
 int DayOfWeek(int day, int month, int year) {
   static constexpr int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
   if (month < 3) year -= 1;
-  return (year + year / 4 - year / 100 + year / 400 + kOffsets[(month - 1) % 12] + day) % 7;
+  // Never negative, whatever the year: C++ division rounds towards zero.
+  const int sum = year + year / 4 - year / 100 + year / 400 + kOffsets[((month - 1) % 12 + 12) % 12] + day;
+  return (sum % 7 + 7) % 7;
 }
 
 ClockReading MakeReading(int day, int month, int year, int hour, int minute, int second) {

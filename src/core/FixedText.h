@@ -26,7 +26,8 @@ constexpr int CharsOf(const char (&)[N]) {
 template <std::size_t N>
 void SetText(char (&field)[N], std::string_view text) {
   const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(field, text.data(), length);
+  // An empty view may hold no pointer at all, which memcpy must not be given.
+  if (length > 0) std::memcpy(field, text.data(), length);
   std::memset(field + length, 0, N - length);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/Journal.h"
 #include "records/ShopFiles.h"
 #include "shop/Settings.h"
 #include "shop/Shop.h"
@@ -28,7 +29,7 @@ bool IsPictureName(const std::string& name) {
 
 bool IsShopFileName(const std::string& name) {
   const std::string lower = Lower(name);
-  if (lower == kSettingsFile || IsPictureName(lower)) return true;
+  if (lower == kSettingsFile || lower == kJournalFile || IsPictureName(lower)) return true;
   return std::any_of(std::begin(kShopFiles), std::end(kShopFiles), [&](const char* f) { return lower == f; });
 }
 

@@ -8,7 +8,7 @@ namespace ct {
 
 struct Shop;
 
-// True for a record, configuration, log, settings, reservation or sorting file
+// True for a record, configuration, log, journal, settings, reservation or sorting file
 // of the data directory or a member picture there, by whatever name it is
 // reached (relative, through links); names compare without regard to case.
 bool IsShopFile(const Shop& shop, const std::filesystem::path& file);

@@ -7,6 +7,8 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
+#include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "data/RecordDeletion.h"
 #include "films/FilmLookup.h"
@@ -43,13 +45,16 @@ std::optional<DeletedFilm> DeleteAskedFilm(Shop& shop, Ui& ui) {
   const std::string caption = Format("%d Title: %s Last: %s", deleted.number, deleted.title.c_str(),
                                      StampDate(TextOf(film.lastHireDate)).c_str());
   if (ui.Message("Are you sure?", caption, MessageButtons::OkCancel) != Reply::Ok) return std::nullopt;
+  // The deletion and its log entry stand together.
+  ChangeUnit unit(shop, ui);
   if (!DeleteCurrentRecord(shop, ui, shop.films)) return std::nullopt;
 
   const std::string stamp = TimeStamp(shop);
   const std::string entry = Format("\r\nFilm %d, %s deleted.  Date: %c%c:%c%c %s\r\n", deleted.number,
                                    deleted.title.c_str(), stamp[0], stamp[1], stamp[3], stamp[4],
                                    StampDate(stamp).c_str());
-  if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return std::nullopt;
+  const bool logged = AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
+  if (!unit.Commit() || !logged) return std::nullopt;
 
   const RecordIndex& index = shop.films.index;
   shop.pane.AppendLine(Format("Film deleted: %d %s", deleted.number, deleted.title.c_str()));
@@ -80,9 +85,13 @@ void SellFilm(Shop& shop, Ui& ui) {
   // Cancelled here, the film stays deleted and nothing is sold.
   const std::optional<float> price = AskSalePrice(ui);
   if (!price) return;
+  // The sale's log entry and its takings are saved together.
+  ChangeUnit unit(shop, ui);
   shop.config.takingsToday += *price;
   const std::string entry = Format("\r\nFilm %d, %s sold for %.2f.\r\n", film->number, film->title.c_str(), *price);
-  if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return;
+  const bool logged = AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
+  SaveConfigBlock(shop, ui);
+  if (!unit.Commit() || !logged) return;
   shop.pane.AppendLine(Format("Sold for %.2f", *price));
   shop.pane.AppendLine("  ");
 }

@@ -48,7 +48,7 @@ std::vector<int> Ids(int first, int from, int to) {
 void DeclareLayout(DialogLayout& layout, int first) {
   layout.Rows("Film", Ids(first, 0, 8));
   layout.Rows("Hires", Ids(first, 9, 15)).Beside();
-  layout.Table({}, {"Last hired by"}, {{first + 16}, {first + 17}, {first + 18}}).Beside();
+  layout.Table("Last hired by", {"Member"}, {{first + 16}, {first + 17}, {first + 18}}).Beside();
 }
 
 // Both dialogs show these in this order from their first control; the stamps

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/FixedText.h"
 #include "lists/LetterLayout.h"
 #include "platform/DialogModel.h"
+#include "platform/ProgressReport.h"
 #include "print/DocumentNames.h"
 #include "print/PrintJob.h"
 #include "records/RecordIndex.h"
@@ -93,7 +95,7 @@ void Mailmerge(Shop& shop, Ui& ui) {
   dialog.AddRadio(kNotThisYearId, "Not rented this year", kSelectionGroup, false);
   dialog.AddButton(kOkId, "OK", true);
   dialog.AddButton(kCancelId, "Cancel");
-  dialog.layout.Rows({}, {kFrameId, kTextId});
+  dialog.layout.Rows("Letter", {kFrameId, kTextId});
   dialog.layout.Rows({}, {kStartId, kEndId});
   dialog.layout.Rows({}, {kAllId, kOweMoneyId, kNotThisYearId}).Beside();
   dialog.layout.focus = kTextId;
@@ -111,9 +113,15 @@ void Mailmerge(Shop& shop, Ui& ui) {
   CancellablePrinting printing(ui);
   if (!printing.HasPrinter()) return;
   // The numbers of the range that are in the index, in ascending order.
-  for (std::size_t at = FindEntry(shop.members.index, start).position; at < pairs.size(); ++at) {
+  const std::size_t first = FindEntry(shop.members.index, start).position;
+  const std::size_t last = end == std::numeric_limits<std::int32_t>::max()
+                               ? pairs.size()
+                               : FindEntry(shop.members.index, end + 1).position;
+  ProgressReport progress(ui, "Mailmerge", static_cast<long long>(last > first ? last - first : 0));
+  for (std::size_t at = first; at < pairs.size(); ++at) {
     const IndexPair pair = pairs[at];
     if (pair.number > end) break;
+    progress.Step(static_cast<long long>(at - first));
     MemberRecord& member = shop.members.current;
     const IoResult read = ReadRecordAt(shop.File(RecordKind<MemberRecord>::kFileName), pair.slot, member);
     if (read == IoResult::NotOpened) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "data/OperationsLog.h"
 #include "records/RecordIndex.h"
 #include "data/RecordStore.h"
@@ -36,14 +37,18 @@ void AmendFoundMember(Shop& shop, Ui& ui, std::int32_t number) {
     ui.Message(*problem, "Problem");
     return;
   }
+  // The record and its log entry reach the files together; a log that cannot
+  // be opened loses only the entry, as it always has.
+  ChangeUnit unit(shop, ui);
   if (!WriteMember(shop, ui)) return;
+  const std::string entry = MemberAmendmentEntry(LogEntryPrefix(shop), before, members.current);
+  const bool logged = AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
+  if (!unit.Commit()) return;
   // The key follows the surname only once the file holds it, so a failed write
   // leaves the key matching the record on disk.
   const auto slot = static_cast<std::size_t>(members.currentSlot);
   if (slot < members.keys.size()) members.keys[slot] = SortKeyOf(members.current.surname);
-
-  const std::string entry = MemberAmendmentEntry(LogEntryPrefix(shop), before, members.current);
-  if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return;
+  if (!logged) return;
   const MemberRecord& after = members.current;
   shop.pane.AppendLine(Format("Member %d %s %s amended", number, std::string(TextOf(after.title)).c_str(),
                               std::string(TextOf(after.surname)).c_str()));

@@ -5,6 +5,7 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "data/OperationsLog.h"
 #include "data/RecordLookup.h"
 #include "platform/PromptDialog.h"
@@ -23,11 +24,14 @@ void AmendCredit(Shop& shop, Ui& ui) {
 
   const float before = member.owed;
   member.owed = ParseAmount(*answer);
-  // A failed write leaves the file as it was; the log still tells what was typed.
-  WriteMember(shop, ui);
+  // The balance and its log entry stand together: the log never tells of a
+  // balance the file did not take.
+  ChangeUnit unit(shop, ui);
+  if (!WriteMember(shop, ui)) return;
   const std::string entry = Format("\r\nCredit adjustment: %d %s\r\n", member.number, surname.c_str()) +
                             Format("Before: %.2f, After: %.2f\r\n", before, member.owed) + "\r\n";
   AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError);
+  unit.Commit();
 }
 
 }  // namespace ct

@@ -98,8 +98,8 @@ struct MemberForms {
   static void ShowFound(DialogModel& find, const MemberRecord& member) { ShowFoundMember(find, member); }
   static void FindLayout(DialogModel& find) {
     SharedLayout(find.layout, kFindFirst, {});
+    find.layout.sections.back().ids.push_back(1188);  // the account, last
     find.layout.Rows("History", Shared(kFindFirst, {12, 15, 16, 18, 17}));
-    find.layout.Rows({}, {1188}).Beside();
   }
 };
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/AtomicFile.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "data/RecordLookup.h"
 #include "data/RecordStore.h"
 #include "members/MemberPicture.h"
@@ -36,13 +36,12 @@ void StoreShownPicture(Shop& shop, Ui& ui, const std::string& picture) {
   MemberRecord& member = shop.members.current;
   const std::string caption = Format("Member: %d %s", member.number, std::string(TextOf(member.surname)).c_str());
   if (ui.Message("Save picture?", caption, MessageButtons::OkCancel) != Reply::Ok) return;
-  // A new file renamed over the old one: a failed store keeps the old picture.
-  if (!ReplaceFileAtomically(shop.File(MemberPictureFile(member.number)), picture)) {
-    ui.Message("Unable to open bitmap file", "Problem", MessageButtons::Ok);
-    return;
-  }
+  // The picture and the record that points to it are stored together: a
+  // failed store keeps the old picture and the old record.
+  ChangeUnit unit(shop, ui);
+  unit.Replace(MemberPictureFile(member.number), picture, "Unable to open bitmap file", "Problem");
   member.hasPicture = 1;
-  if (!WriteMember(shop, ui)) return;
+  if (!WriteMember(shop, ui) || !unit.Commit()) return;
   shop.pane.AppendLine(Format("Image added to member %d", member.number));
   shop.pane.AppendLine(Format("File size: %d", static_cast<int>(picture.size())));
   shop.pane.AppendLine("  ");

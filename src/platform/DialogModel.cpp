@@ -110,7 +110,7 @@ DialogLayout DialogModel::ShownLayout() const {
   }
   std::vector<int> rest;
   for (const DialogControl& c : controls)
-    if (!placed.contains(c.id) && c.id != 0) rest.push_back(c.id);
+    if (!placed.contains(c.id)) rest.push_back(c.id);
   if (!rest.empty()) {
     // Long forms without a layout go down two columns of label and field.
     constexpr std::size_t kRowsPerColumn = 12;

@@ -14,10 +14,11 @@
 //                       {{1230, 1240, 4000}, {1231, 1241, 4001}});  // one row per film
 //   dialog.layout.Rows({}, {1260}).Beside();              // to the right of the table
 //   dialog.layout.focus = 1137;                           // where the clerk types first
+//   dialog.layout.FocusAtFault(1137);                     // reopened after a refused check
 //
 // Give every field and text the most characters it can show (the record's
 // width): the window sizes it from that, so the dialog's size never depends on
-// what it shows.
+// what it shows. Every dialog is in the check of tests/gui/EveryDialogTest.cpp.
 
 #include <functional>
 #include <optional>

@@ -48,6 +48,10 @@ class PrintDevice {
   virtual bool EndPage() = 0;
   virtual void EndDocument() = 0;
   virtual void AbortDocument() = 0;
+  // A font of the device's own face instead of its default one, `height` high
+  // with characters `width` wide on average, bold or not; LineHeight() is then
+  // its height. It holds to the end of the document.
+  virtual void SelectFont(int height, int width, bool bold) = 0;
   virtual int LineHeight() const = 0;
   virtual int PrintableHeight() const = 0;
   virtual int Width() const = 0;

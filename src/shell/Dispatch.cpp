@@ -24,6 +24,7 @@
 #include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 #include "stock/StockCommands.h"
+#include "takings/StatusPrint.h"
 #include "takings/TakingsCommands.h"
 
 namespace ct {
@@ -32,15 +33,14 @@ namespace {
 void Exit(Shop& shop, Ui&) { shop.endRequested = true; }
 
 // The exits that print first: the status report, then today's log, then the
-// program ends. Until the status report is built, today's log stands in for
-// it: the report's call then takes the place of `standIn`.
+// program ends.
 struct ExitPrints {
   bool status;
   bool log;
 };
 void ExitWithPrints(Shop& shop, Ui& ui, ExitPrints prints) {
-  const bool standIn = prints.status && !prints.log;
-  if (prints.log || standIn) PrintTodaysLog(shop, ui);
+  if (prints.status) PrintStatus(shop, ui);
+  if (prints.log) PrintTodaysLog(shop, ui);
   shop.endRequested = true;
 }
 void ExitPrintStatus(Shop& shop, Ui& ui) { ExitWithPrints(shop, ui, {.status = true, .log = false}); }

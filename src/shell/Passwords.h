@@ -10,7 +10,7 @@ struct Shop;
 class Ui;
 
 // The key of the settings file that keeps control on across runs.
-inline constexpr std::string_view kPasswordControlSetting = "passwordControl";
+inline constexpr std::string_view kPasswordControlSetting = "password_control";
 
 namespace password_dialog {
 inline constexpr int kResource = 813;

@@ -174,6 +174,10 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     std::int32_t lastLive = 0;
     const std::int32_t read = ForEachRecordRun<Record>(
         in, count, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+          // Copies in registers: the key stores are of characters, which may
+          // alias anything, and would make the captured ones reload.
+          IndexPair* const liveOut = live;
+          SortKey* const keyOut = keyAt;
           std::size_t liveNow = liveCount;
           std::int32_t lastNow = lastLive;
           bool inOrder = liveInOrder;
@@ -183,7 +187,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
             std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
             if constexpr (Kind::kHasKeys) {
               const std::size_t key = NameOffset<Record>();
-              keyAt[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
+              keyOut[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
               activity.See(at, number);
               // A number below 1 marks a deleted record, whatever the file holds there.
               if (number < 1) number = -1;
@@ -191,7 +195,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
             if (IsLiveNumber(number)) [[likely]] {
               inOrder &= number >= lastNow;
               lastNow = number;
-              live[liveNow++] = {number, slot};
+              liveOut[liveNow++] = {number, slot};
             } else {
               deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
               deleted.push_back({number, slot});

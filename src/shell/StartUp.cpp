@@ -12,6 +12,7 @@
 #include "core/FixedText.h"
 #include "core/Journal.h"
 #include "data/Backup.h"
+#include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "shell/Passwords.h"
@@ -143,10 +144,13 @@ void ShutDownShop(Shop& shop, Ui& ui) {
   AutomaticBackup(shop, ui);
   TimeStamp(shop);
   shop.config.switchOffTime = TimeFieldsOf(shop.lastReading);
+  // The day's totals and the switch-off entry are saved together.
+  ChangeUnit unit(shop, ui);
   SaveConfigBlock(shop, ui);
   const std::string switchedOff =
       LogEntryPrefix(shop) + Format("  Switched off. Passwords: %s\r\n", PasswordState(shop));
   AppendLogEntry(shop, ui, switchedOff, LogFailureMessage::Problem);
+  unit.Commit();
 }
 
 }  // namespace ct

@@ -1,7 +1,5 @@
 #include "stock/StockFile.h"
 
-#include <string_view>
-
 #include "core/FileIo.h"
 #include "data/ChangeUnit.h"
 #include "platform/Ui.h"
@@ -15,6 +13,15 @@ namespace {
 
 using Kind = RecordKind<StockRecord>;
 
+bool Reported(Ui& ui, IoResult result, std::string_view failed) {
+  switch (result) {
+    case IoResult::Done: return true;
+    case IoResult::NotOpened: ui.Message(Kind::kNotPresent, "Fatal error"); return false;
+    case IoResult::Failed: ui.Message(failed, "Problem"); return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> StockSlot(const Shop& shop, std::int32_t number) {
@@ -24,27 +31,18 @@ std::optional<std::int32_t> StockSlot(const Shop& shop, std::int32_t number) {
 }
 
 bool ReadStockLine(Shop& shop, Ui& ui, std::int32_t slot) {
-  StockRecord read{};
-  IoResult result = ReadRecordAt(shop.File(Kind::kFileName), slot, read);
-  // A change not yet applied to the file is what the line holds.
-  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<StockRecord>(slot), &read, sizeof read))
-    result = IoResult::Done;
-  switch (result) {
-    case IoResult::Done: break;
-    case IoResult::NotOpened: ui.Message(Kind::kNotPresent, "Fatal error"); return false;
-    case IoResult::Failed: ui.Message("Not able to read mans.dat", "Problem"); return false;
-  }
-  shop.stock.current = read;
+  StockRecord line = shop.stock.current;
+  IoResult read = ReadRecordAt(shop.File(Kind::kFileName), slot, line);
+  // What a unit still being collected will write there is what the line is.
+  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<StockRecord>(slot), &line, sizeof line)) read = IoResult::Done;
+  if (!Reported(ui, read, "Not able to read mans.dat")) return false;
+  shop.stock.current = line;
   shop.stock.currentSlot = slot;
   return true;
 }
 
 bool WriteStockLine(Shop& shop, Ui& ui, std::int32_t slot, const StockRecord& line) {
-  if (!OpenFile(shop.File(Kind::kFileName), OpenMode::Write).status.Ok()) {
-    ui.Message(Kind::kNotPresent, "Fatal error");
-    return false;
-  }
-  // Joins the unit of a command that changes more than the line.
+  if (!OpenFile(shop.File(Kind::kFileName), OpenMode::Write).status) return Reported(ui, IoResult::NotOpened, {});
   ChangeUnit unit(shop, ui);
   unit.Write(Kind::kFileName, RecordOffset<StockRecord>(slot),
              std::string_view(reinterpret_cast<const char*>(&line), sizeof line), Kind::kNewWriteFailed, "Problem");

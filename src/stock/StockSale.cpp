@@ -7,6 +7,7 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/ChangeUnit.h"
+#include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
@@ -51,18 +52,20 @@ void SellStock(Shop& shop, Ui& ui) {
   sold.quantity -= *items;
   const float total = static_cast<float>(*items) * sold.price;
   if (!RunStockDialog(ui, StockDialogMode::Sale, sold, {*items, total})) return;
-  // The line and the log entry reach their files together, or neither does
-  // and the takings stay as they were.
+  // The line, the log entry and the takings saved with them stand together.
   ChangeUnit unit(shop, ui);
   if (!WriteStockLine(shop, ui, *slot, sold)) return;
-  // One space after the date, unlike the other entries. A log that cannot be
-  // written loses the entry, not the sale: the items have left the shelf.
+  shop.stock.current = sold;
+
+  // One space after the date, unlike the other entries. The items have left
+  // the shelf once the line is written, so a log that cannot be written does
+  // not keep their money out of the takings.
   AppendLogEntry(shop, ui,
                  LogEntryPrefix(shop) + Format(" Sale: Line %d, number: %d Total: %.2f\r\n", sold.number, *items, total),
                  LogFailureMessage::FatalError);
   shop.config.takingsToday += total;
+  SaveConfigBlock(shop, ui);
   if (!unit.Commit()) return;
-  shop.stock.current = sold;
   if (sold.quantity < sold.reorderQuantity) ui.Message("Re-order level reached", "Helpful hint");
 }
 

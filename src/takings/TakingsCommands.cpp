@@ -7,12 +7,14 @@
 #include "takings/TakingsExport.h"
 #include "takings/TakingsList.h"
 #include "takings/Till.h"
+#include "takings/TopFilms.h"
 
 namespace ct {
 namespace {
 
 constexpr CommandRow kCommands[] = {
     {command::kTakings, TakingsList},
+    {command::kTopFilms, TopFilmsByCategory},
     {command::kTakingsAmendment, AdjustTakings},
     {command::kStatus, ShowStatus},
     {command::kRentalsByCategory, RentalsByCategory},

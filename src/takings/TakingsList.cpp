@@ -7,6 +7,7 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "core/MonthLengths.h"
+#include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "lists/DailyTakingsList.h"
@@ -57,12 +58,14 @@ void AdjustTakings(Shop& shop, Ui& ui) {
   const std::optional<std::string> answer =
       PromptDialog(ui, "Takings adjustment:", Format("%.2f", shop.config.takingsToday));
   if (!answer) return;
+  // The new figure stands in any case; ct.cfg and the log line take it
+  // together, so the file agrees with the log even without the exit save.
   shop.config.takingsToday = ParseAmount(*answer);
-  // Saved at once, so the figure in ct.cfg agrees with the log line even when
-  // the program does not get to its exit save.
+  ChangeUnit unit(shop, ui);
   SaveConfigBlock(shop, ui);
   AppendLogEntry(shop, ui, Format("\r\nTakings adjustment: %.2f\r\n", shop.config.takingsToday),
                  LogFailureMessage::FatalError);
+  unit.Commit();
 }
 
 void PurgeTakings(Shop& shop, Ui& ui) {

@@ -7,6 +7,7 @@
 #include "core/AtomicFile.h"
 #include "core/FixedText.h"
 #include "lists/AlphaEntry.h"
+#include "lists/FilmLists.h"
 #include "platform/Ui.h"
 #include "records/FilmRecord.h"
 #include "records/ShopFiles.h"
@@ -70,6 +71,10 @@ std::optional<std::string> RankTopFilms(Shop& shop, Ui& ui) {
     return std::nullopt;
   }
   return category;
+}
+
+void TopFilmsByCategory(Shop& shop, Ui& ui) {
+  if (const std::optional<std::string> category = RankTopFilms(shop, ui)) ShowTopFilmsList(shop, ui, *category);
 }
 
 }  // namespace ct

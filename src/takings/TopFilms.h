@@ -38,4 +38,7 @@ class TopFilmRanking {
 // was kept or f2.dat could not be written (each with its message, if any).
 std::optional<std::string> RankTopFilms(Shop& shop, Ui& ui);
 
+// Command 1038: the ranking, then the top-films list.
+void TopFilmsByCategory(Shop& shop, Ui& ui);
+
 }  // namespace ct

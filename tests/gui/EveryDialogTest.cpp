@@ -32,7 +32,12 @@
 #include "returns/ReturnRows.h"
 #include "returns/SettleAllocation.h"
 #include "returns/SettleOverdue.h"
+#include "lists/Mailmerge.h"
+#include "lists/PrintSetup.h"
+#include "platform/NoDevicesUi.h"
 #include "shell/About.h"
+#include "stock/StockDialog.h"
+#include "takings/Status.h"
 #include "shop/Shop.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtText.h"
@@ -54,6 +59,9 @@ struct SampleShop {
   ReturnRows returnRows;
 
   SampleShop() {
+    shop.config.defaultRentalDays = 3;
+    shop.config.transactionNumber = 21655;
+    shop.config.rentalsToday = 10;
     MemberRecord& m = shop.members.current;
     m.number = 1042;
     SetText(m.title, "MRS");
@@ -94,6 +102,43 @@ struct SampleShop {
   }
 };
 
+// Runs a command up to its dialog and keeps the dialog as the command built
+// it, answering it and every question with Cancel; for dialogs that are built
+// inside their command.
+class CapturingUi final : public NoDevicesUi {
+ public:
+  std::optional<std::string> Prompt(std::string_view, std::string_view) override { return std::nullopt; }
+  Reply Message(std::string_view, std::string_view, MessageButtons, MessageIcon) override { return Reply::Cancel; }
+  int RunDialog(DialogModel& dialog) override {
+    if (!captured) captured = dialog;
+    return DialogModel::kCancel;
+  }
+  ListReply ShowListPage(const ListPage&) override { return ListReply::Cancel; }
+  std::optional<int> Select(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }
+
+  std::optional<DialogModel> captured;
+};
+
+DialogModel Captured(const std::function<void(Ui&)>& command) {
+  CapturingUi ui;
+  command(ui);
+  // The handlers belong to the finished command: the check only looks.
+  if (ui.captured)
+    for (DialogButton& b : ui.captured->buttons) b.handler = {};
+  return ui.captured.value_or(DialogModel{});
+}
+
+StockRecord SampleStockLine() {
+  StockRecord line{};
+  line.number = 12;
+  SetText(line.description, "POPCORN, SALTED, LARGE BAG");
+  line.quantity = 40;
+  line.cost = 0.45f;
+  line.price = 0.99f;
+  line.reorderQuantity = 10;
+  return line;
+}
+
 struct Entry {
   const char* name;
   std::function<DialogModel(SampleShop&)> build;
@@ -106,6 +151,7 @@ const std::vector<Entry>& Dialogs() {
          DialogModel d = RentalDialog(s.shop, s.ui);
          ShowFilmLine(d, 0, "5127, THE LONG GOODBYE AT THE STATION");
          ShowFilmLine(d, 1, "5128, MIDNIGHT EXPRESS");
+         d.SetText(rental_dialog::kTotal, "5.00");
          return d;
        }},
       {"DEBT", [](SampleShop& s) { return DebtDialog(s.shop, s.ui); }},
@@ -124,6 +170,24 @@ const std::vector<Entry>& Dialogs() {
       {"CHARGE-BANDS",
        [](SampleShop&) { return ChargeBandDialog("Charge band prices", {"150", "250", "300", "", "", "", "", "", ""}); }},
       {"ABOUT", [](SampleShop&) { return AboutDialog(); }},
+      {"STATUS", [](SampleShop& s) { return Captured([&](Ui& ui) { ShowStatus(s.shop, ui); }); }},
+      {"MAILMERGE", [](SampleShop& s) { return Captured([&](Ui& ui) { Mailmerge(s.shop, ui); }); }},
+      {"PRINT-SETUP", [](SampleShop& s) { return Captured([&](Ui& ui) { PrintSetup(s.shop, ui); }); }},
+      {"NEW-STOCK",
+       [](SampleShop&) {
+         StockRecord line = SampleStockLine();
+         return Captured([&](Ui& ui) { RunStockDialog(ui, StockDialogMode::New, line); });
+       }},
+      {"AMEND-STOCK",
+       [](SampleShop&) {
+         StockRecord line = SampleStockLine();
+         return Captured([&](Ui& ui) { RunStockDialog(ui, StockDialogMode::Amend, line); });
+       }},
+      {"SALE-OF-STOCK",
+       [](SampleShop&) {
+         StockRecord line = SampleStockLine();
+         return Captured([&](Ui& ui) { RunStockDialog(ui, StockDialogMode::Sale, line, {3, 2.97f}); });
+       }},
   };
   return dialogs;
 }
@@ -145,15 +209,20 @@ void Fill(DialogModel& model, bool full) {
 
 QRect InDialog(QWidget* widget, QWidget* dialog) { return {widget->mapTo(dialog, QPoint()), widget->size()}; }
 
-// The column headings of the tables, by the ids of the controls under them.
+// What names each control besides its own label: the column heading of a
+// table, or the heading of its section for a text that carries its own
+// caption ("Today Rent: 5").
 std::map<int, std::string> TableHeadings(const DialogModel& model) {
   std::map<int, std::string> headings;
-  for (const LayoutSection& section : model.ShownLayout().sections)
+  for (const LayoutSection& section : model.ShownLayout().sections) {
+    for (int id : section.ids)
+      if (const DialogControl* c = model.Find(id); c && c->label.empty()) headings[id] = section.heading;
     for (const auto& row : section.rows)
       for (std::size_t column = 0; column < row.size(); ++column) {
         const std::size_t heading = column + (section.rowLabels ? 1 : 0);
         if (heading < section.headings.size()) headings[row[column]] = section.headings[heading];
       }
+  }
   return headings;
 }
 
@@ -180,6 +249,7 @@ class EveryDialogTest : public QObject {
     const Entry& entry = Dialogs()[std::size_t(index)];
     SampleShop sample;
     DialogModel shown = entry.build(sample);
+    QVERIFY2(shown.resourceId != 0, "the dialog was not built");
     DialogModel full = entry.build(sample);
     DialogModel empty = entry.build(sample);
     Fill(full, true);
@@ -227,6 +297,28 @@ class EveryDialogTest : public QObject {
       for (std::size_t j = i + 1; j < placed.size(); ++j)
         QVERIFY2(!placed[i].first.intersects(placed[j].first),
                  qPrintable(placed[i].second + " overlaps " + placed[j].second));
+    }
+
+    // The window places what the layout declares: down each column of rows,
+    // a table's items one under the other with their cells left to right.
+    auto at = [&](int id) { return d.control(id) ? InDialog(d.control(id), &d) : QRect(); };
+    for (const LayoutSection& section : full.ShownLayout().sections) {
+      const std::size_t perColumn = section.columns > 1 ? (section.ids.size() + 1) / 2 : section.ids.size();
+      for (std::size_t i = 1; i < section.ids.size(); ++i)
+        // Texts without an id of their own (the About box's) cannot be told apart.
+        if (i % perColumn != 0 && section.ids[i] > 0 && section.ids[i - 1] > 0)
+          QVERIFY2(at(section.ids[i]).top() > at(section.ids[i - 1]).top(),
+                   qPrintable(Where(entry.name, section.ids[i]) + " is not under the control before it"));
+      for (std::size_t r = 0; r < section.rows.size(); ++r)
+        for (std::size_t c = 0; c < section.rows[r].size(); ++c) {
+          const int id = section.rows[r][c];
+          if (c > 0 && section.rows[r][c - 1] != 0 && id != 0)
+            QVERIFY2(at(id).left() > at(section.rows[r][c - 1]).right(),
+                     qPrintable(Where(entry.name, id) + " is not right of its row's cell before it"));
+          if (r > 0 && c < section.rows[r - 1].size() && section.rows[r - 1][c] != 0 && id != 0)
+            QVERIFY2(at(id).top() > at(section.rows[r - 1][c]).top(),
+                     qPrintable(Where(entry.name, id) + " is not under the row before it"));
+        }
     }
 
     // Tab visits the controls as the layout reads, then the buttons.

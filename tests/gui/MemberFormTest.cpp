@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -10,6 +13,7 @@
 #include "core/Clock.h"
 #include "core/FixedText.h"
 #include "members/MemberForm.h"
+#include "members/NewMember.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtUi.h"
 #include "shop/Shop.h"
@@ -62,6 +66,47 @@ class MemberFormTest : public QObject {
     QCOMPARE(std::string(TextOf(member.surname)), std::string("SMITH-O'BRIEN AND A MUCH LONG"));
     QCOMPARE(std::string(TextOf(member.creditCard)), std::string(39, '4'));
     QCOMPARE(member.category, 1);
+  }
+
+  // The form opens on the title; refused for its name, it comes back with
+  // the name selected, ready to be typed over.
+  void aRefusedNameBringsTheFormBackOnTheName() {
+    QTemporaryDir dir;
+    FixedClock clock(MakeReading(7, 3, 1998, 9, 5));
+    Shop shop(dir.path().toStdString(), clock);
+    qt::QtUi ui(nullptr);
+
+    QString firstFocus, refusal, againFocus, againSelected;
+    std::function<void()> step;
+    int steps = 0;
+    step = [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* form = qobject_cast<qt::ModelDialog*>(modal);
+      ++steps;
+      if (steps == 1 && form) {
+        firstFocus = form->focusWidget()->objectName();
+        QTest::keyClicks(form->control(1137), "a");
+        QTimer::singleShot(0, step);
+        form->press(1);
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        refusal = box->text();
+        QTimer::singleShot(0, step);
+        box->button(QMessageBox::Ok)->click();
+      } else if (form) {
+        againFocus = form->focusWidget()->objectName();
+        againSelected = qobject_cast<QLineEdit*>(form->control(1137))->selectedText();
+        form->press(2);
+      } else if (modal) {
+        modal->close();
+      }
+    };
+    QTimer::singleShot(0, step);
+    NewMember(shop, ui);
+
+    QCOMPARE(firstFocus, QString("1135"));
+    QCOMPARE(refusal, QString("The name must have at least two characters."));
+    QCOMPARE(againFocus, QString("1137"));
+    QCOMPARE(againSelected, QString("A"));
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/qt/Mnemonics.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtUi.h"
 #include "ui/qt/TextBox.h"
@@ -120,6 +121,22 @@ class ModelDialogTest : public QObject {
     QCOMPARE(typed.closedWith, DialogModel::kCancel);
   }
 
+  void aHandlerThatRefusesPutsTheCursorOnTheFieldAtFault() {
+    qt::QtUi ui(nullptr);
+    DialogModel model;
+    model.AddField(3004, "Folder", "/NO/SUCH", 80, false);
+    model.AddField(3005, "Name", "", 10, false);
+    model.layout.focus = 3005;
+    model.AddButton(1, "OK", true, [](DialogModel& d, Ui&) { d.layout.FocusAtFault(3004); });
+    qt::ModelDialog dialog(model, ui, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.control(3005));
+    dialog.press(1);
+    QCOMPARE(dialog.focusWidget(), dialog.control(3004));
+    QCOMPARE(qobject_cast<QLineEdit*>(dialog.control(3004))->selectedText(), QString("/NO/SUCH"));
+  }
+
   void tableRowsHeadingsFocusAndMnemonics() {
     qt::QtUi ui(nullptr);
     DialogModel model = ReturnLike();
@@ -141,6 +158,11 @@ class ModelDialogTest : public QObject {
 
     QCOMPARE(dialog.button(1)->text(), QString("&Return"));
     QCOMPARE(dialog.button(2)->text(), QString("&Cancel"));
+    // Letters taken go to the next free one; an "&" of the text stays a character.
+    QString taken = "rc";
+    QCOMPARE(qt::WithMnemonic("Reset", taken), QString("R&eset"));
+    QCOMPARE(qt::WithMnemonic("Save & close", taken), QString("&Save && close"));
+    QCOMPARE(qt::WithMnemonic("C", taken), QString("C"));
     QCOMPARE(qobject_cast<QLabel*>(dialog.label(1250))->text(), QString("Member"));
 
     // Tab follows the reading order: the tick boxes row by row, the field, the buttons.

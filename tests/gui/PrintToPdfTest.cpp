@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,6 +72,35 @@ class PrintToPdfTest : public QObject {
     QVERIFY(text.contains("End output."));
     QCOMPARE(t.window->statusText(),
              "Printed to " + t.dir.path() + "/printouts/Cinetrove log 1998-03-07 09.05 (2).pdf");
+  }
+
+  // The hot keys work in any window of the program, so they must not start a
+  // second command while a printout has the main window disabled.
+  void hotKeysWaitWhileThePrintoutHasTheWindow() {
+    Counter t;
+    t.shop.hotKeysRegistered = true;
+    bool promptShown = false;
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+          promptShown = true;
+          modal->close();
+        }
+      });
+      if (auto* hotKey = t.window->findChild<QShortcut*>("hotkey1")) emit hotKey->activated();  // Ctrl+M
+    });
+    t.window->Dispatch(1052);
+    QVERIFY(!promptShown);
+    QCOMPARE(t.Pdfs().size(), 1);
+  }
+
+  void aFolderThatIsGoneIsToldInTheStatusBar() {
+    Counter t;
+    QDir(t.dir.path()).rmdir("printouts");
+    t.window->Dispatch(1052);
+    QVERIFY(t.window->isEnabled());
+    QVERIFY2(t.window->statusText().startsWith("Could not print to " + t.dir.path() + "/printouts/"),
+             qPrintable(t.window->statusText()));
   }
 
   void cancelInTheBoxDropsTheFileAndEnablesTheWindow() {

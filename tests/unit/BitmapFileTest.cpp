@@ -115,7 +115,7 @@ namespace {
 // A BMP file of `bits` per pixel with the given colour table and raw rows.
 std::string RawBitmap(int width, int height, int bits, const std::vector<std::uint32_t>& palette,
                       const std::string& rows, std::uint32_t compression = 0) {
-  auto put = [](std::string& b, std::uint32_t v, int bytes) {
+  auto put = [](std::string& b, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
   };
   const std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(palette.size());

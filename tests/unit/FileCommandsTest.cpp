@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/AtomicCopy.h"
+#include "core/Journal.h"
 #include "data/Backup.h"
 #include "records/RecordIndex.h"
 #include "shell/FileReset.h"
 #include "shell/StartUpCheck.h"
 #include "shop/Settings.h"
+#include "support/Faults.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
 
@@ -96,6 +98,34 @@ TEST(FileReset, ABrokenFilmFileStopsItWithNothingChanged) {
   for (const char* name : {"member.dat", "ct.cfg", "resn.dat", "mans.dat"})
     after.push_back(test::ReadFileBytes(reset.File(name)));
   EXPECT_EQ(after, before);
+}
+
+TEST(FileReset, AFailingDiskLeavesEveryFileOldOrEveryFileNew) {
+  const char* files[] = {"ct.cfg", "resn.dat", "mans.dat", "film.dat", "member.dat"};
+  const auto snapshot = [&](const test::TestShop& s) {
+    std::vector<std::string> bytes;
+    for (const char* f : files) bytes.push_back(test::ReadFileBytes(s.File(f)));
+    return bytes;
+  };
+  std::vector<std::string> before, after;
+  {
+    ResetShop reset;
+    before = snapshot(reset);
+    FileReset(reset.shop, reset.ui);
+    after = snapshot(reset);
+  }
+  for (long at = 1; at <= 12; ++at) {
+    SCOPED_TRACE(at);
+    ResetShop reset;
+    {
+      test::DiskFault failing(at, EIO);
+      FileReset(reset.shop, reset.ui);
+    }
+    Journal restarted(reset.dir.path());
+    restarted.Recover();
+    const std::vector<std::string> now = snapshot(reset);
+    EXPECT_TRUE(now == before || now == after);
+  }
 }
 
 TEST(Backup, OffersTheLastDirectoryElseABackupFolderBesideTheShop) {

@@ -51,6 +51,10 @@ TEST(ScriptParse, NamesTheLineOfASyntaxError) {
       {"start\nfly away\n", 2},
       {"clock 32/01/1998 09:00\n", 1},
       {"clock 29/02/1999 09:00\n", 1},
+      // Digits only: no negative year, hour or minute.
+      {"clock 06/03/-999 09:05\n", 1},
+      {"clock 06/03/1998 -1:-5\n", 1},
+      {"clock 06/03/1998 +9:05\n", 1},
       {"\n\ncommand twelve\n", 3},
       {"key F13\n", 1},
       {"hotkey ctrl+Z\n", 1},

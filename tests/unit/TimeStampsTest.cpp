@@ -32,3 +32,22 @@ TEST(TimeStamps, LongDateOfTheTitle) {
 
 }  // namespace
 }  // namespace ct
+
+namespace ct {
+namespace {
+
+// The weekday indexes the weekday names, so it lies in 0..6 for any year a
+// clock could be set to, the years before 1 included.
+TEST(DayOfWeek, IsAlwaysAWeekday) {
+  EXPECT_EQ(DayOfWeek(7, 3, 1998), 6);
+  EXPECT_EQ(DayOfWeek(1, 1, 2000), 6);
+  for (int year : {-999, -1, 0, 1, 4, 9999})
+    for (int month = 1; month <= 12; ++month) {
+      const int day = DayOfWeek(6, month, year);
+      EXPECT_GE(day, 0) << year << '/' << month;
+      EXPECT_LE(day, 6) << year << '/' << month;
+    }
+}
+
+}  // namespace
+}  // namespace ct

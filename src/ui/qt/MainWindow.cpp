@@ -93,6 +93,7 @@ void MainWindow::AddHotKeys() {
     shortcut->setObjectName(QString("hotkey%1").arg(id));
     shortcut->setContext(Qt::ApplicationShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, id] {
+      if (!isEnabled()) return;  // a printout has the window: one command at a time
       HandleHotKey(shop_, ui_, id);
       AfterShellCall();
     });

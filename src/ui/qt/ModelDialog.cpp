@@ -341,12 +341,15 @@ QPushButton* ModelDialog::button(int id) const {
 
 void ModelDialog::press(int id) {
   ReadWidgets();
+  const int focusBefore = model_.layout.focus;
   model_.Press(id, ui_);
   if (!model_.IsOpen()) {
     done(model_.closedWith);
     return;
   }
   ShowModel();
+  // A handler that refused what was typed names the field at fault.
+  if (model_.layout.selectFocus || model_.layout.focus != focusBefore) FocusFirst();
 }
 
 void ModelDialog::reject() {
@@ -361,9 +364,11 @@ void ModelDialog::reject() {
 // its text selected then.
 void ModelDialog::FocusFirst() {
   QWidget* target = control(model_.layout.focus);
+  if (target && (!target->isVisibleTo(this) || !target->isEnabled())) target = nullptr;
   if (!target) {
     for (QWidget* widget : tabOrder_)
-      if ((qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) && widget->isEnabled()) {
+      if ((qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) && widget->isEnabled() &&
+          widget->isVisibleTo(this)) {
         target = widget;
         break;
       }

@@ -16,7 +16,8 @@ constexpr int kBarSteps = 1000;
 ProgressBox::ProgressBox(QWidget* parent) : QDialog(parent), what_(new QLabel(this)), bar_(new QProgressBar(this)) {
   setWindowTitle("Cinetrove32");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
+  // Not modal: a print job's cancel box must keep taking its clicks.
+  setModal(false);
   auto* layout = new QVBoxLayout(this);
   what_->setMinimumWidth(360);
   layout->addWidget(what_);

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <system_error>
 
@@ -58,6 +59,7 @@ class CancelBox final : public QDialog {
     layout->addWidget(icon);
     layout->addWidget(text);
     layout->addWidget(cancel);
+    setMinimumWidth(220);
     connect(cancel, &QPushButton::clicked, this, &CancelBox::reject);
   }
   // Enter, Escape and the button all come here.
@@ -95,7 +97,11 @@ class QtPrintDevice final : public PrintDevice {
       file_ = PdfFileFor(route_.pdfFolder, ToQt(name), now);
       printer_.setOutputFileName(PathText(file_));
     }
-    if (!painter_.begin(&printer_)) return false;
+    if (!painter_.begin(&printer_)) {
+      // The folder gone or not writable: the clerk is told where nothing went.
+      if (!file_.empty() && route_.status) route_.status("Could not print to " + PathText(file_));
+      return false;
+    }
     painter_.setFont(PrintFont());
     return true;
   }
@@ -131,6 +137,16 @@ class QtPrintDevice final : public PrintDevice {
       QFile::remove(PathText(file_));
       if (route_.status) route_.status("Printing cancelled");
     }
+  }
+  void SelectFont(int height, int width, bool bold) override {
+    if (!painter_.isActive() || height < 1) return;
+    QFont font = painter_.font();
+    font.setPixelSize(height);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    // Stretched so its characters are `width` wide on average.
+    const int natural = QFontMetrics(font, &printer_).averageCharWidth();
+    if (width > 0 && natural > 0) font.setStretch(std::clamp(100 * width / natural, 1, 4000));
+    painter_.setFont(font);
   }
   int LineHeight() const override {
     return painter_.isActive() ? painter_.fontMetrics().height() : QFontMetrics(PrintFont(), &printer_).height();

@@ -1,5 +1,7 @@
 #include "ui/script/Script.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <cctype>
 #include <charconv>
 
@@ -93,7 +95,16 @@ ClockReading ParseClock(const std::vector<std::string>& words) {
   ExpectWords(words, 2, 2);
   const std::string& date = words[1];
   const std::string& time = words[2];
-  if (date.size() != 10 || date[2] != '/' || date[5] != '/' || time.size() != 5 || time[2] != ':')
+  // Digits only: a sign would make a negative year or hour out of "-999" or "-1".
+  const auto digits = [](std::string_view text, std::initializer_list<std::size_t> separators) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool separator = std::find(separators.begin(), separators.end(), i) != separators.end();
+      if (!separator && (text[i] < '0' || text[i] > '9')) return false;
+    }
+    return true;
+  };
+  if (date.size() != 10 || date[2] != '/' || date[5] != '/' || time.size() != 5 || time[2] != ':' ||
+      !digits(date, {2, 5}) || !digits(time, {2}))
     throw SyntaxError{"clock wants DD/MM/YYYY HH:MM"};
   const int day = Number(date.substr(0, 2), "day");
   const int month = Number(date.substr(3, 2), "month");

@@ -32,6 +32,7 @@ class ScriptPrinter final : public PrintDevice {
   bool BeginDocument(std::string_view name) override {
     out_ << "PRINT BEGIN " << Quote(name) << '\n';
     page_ = 0;
+    fontHeight_ = 0;
     return true;
   }
   bool BeginPage() override {
@@ -48,7 +49,11 @@ class ScriptPrinter final : public PrintDevice {
   bool EndPage() override { return true; }
   void EndDocument() override { out_ << "PRINT END\n"; }
   void AbortDocument() override { out_ << "PRINT ABORT\n"; }
-  int LineHeight() const override { return devices_.printerLineHeight; }
+  void SelectFont(int height, int width, bool bold) override {
+    out_ << "PRINT FONT " << height << ' ' << width << (bold ? " BOLD" : " NORMAL") << '\n';
+    fontHeight_ = height;
+  }
+  int LineHeight() const override { return fontHeight_ ? fontHeight_ : devices_.printerLineHeight; }
   int PrintableHeight() const override { return devices_.printerHeight; }
   int Width() const override { return devices_.printerWidth; }
   void ShowCancelBox(bool shown) override {
@@ -68,6 +73,7 @@ class ScriptPrinter final : public PrintDevice {
  private:
   std::ostream& out_;
   Devices& devices_;
+  int fontHeight_ = 0;  // 0: the default font
   int page_ = 0;
   bool cancelBox_ = false;
   bool cancelled_ = false;

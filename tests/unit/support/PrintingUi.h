@@ -47,7 +47,11 @@ class RecordingPrinter final : public PrintDevice {
   bool EndPage() override { return true; }
   void EndDocument() override { log_.lines.push_back("END"); }
   void AbortDocument() override { log_.lines.push_back("ABORT"); }
-  int LineHeight() const override { return log_.lineHeight; }
+  void SelectFont(int height, int width, bool bold) override {
+    log_.lines.push_back("FONT " + std::to_string(height) + ' ' + std::to_string(width) + (bold ? " BOLD" : " NORMAL"));
+    fontHeight_ = height;
+  }
+  int LineHeight() const override { return fontHeight_ ? fontHeight_ : log_.lineHeight; }
   int PrintableHeight() const override { return log_.printableHeight; }
   int Width() const override { return log_.width; }
   void ShowCancelBox(bool shown) override { log_.cancelBox.push_back(shown); }
@@ -56,6 +60,7 @@ class RecordingPrinter final : public PrintDevice {
  private:
   PrinterLog& log_;
   int page_ = 0;
+  int fontHeight_ = 0;  // 0: the default font
 };
 
 class PrintingUi : public RecordingUi {
