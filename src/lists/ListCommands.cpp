@@ -6,7 +6,9 @@
 #include "lists/OverdueLetters.h"
 #include "lists/PrintSetup.h"
 #include "lists/MemberLists.h"
+#include "lists/ReservationList.h"
 #include "lists/TransactionData.h"
+#include "reservations/ReservationChanges.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
@@ -25,6 +27,11 @@ void FilmList(Shop& shop, Ui& ui) {
 template <int command>
 void PrintedMemberList(Shop& shop, Ui& ui) {
   PrintMemberList(shop, ui, command);
+}
+
+// Command 1086: the day chosen, shown as the reservations list.
+void ListReservations(Shop& shop, Ui& ui) {
+  if (const auto day = ChooseReservedDay(shop, ui)) ShowReservationList(shop, ui, *day);
 }
 
 void Reminder(Shop& shop, Ui& ui) { PrintOverdueLetter(shop, ui, OverdueLetter::Reminder); }
@@ -50,6 +57,7 @@ constexpr CommandRow kCommands[] = {
     {command::kOverdueLetter2, FinalNotice},
     {command::kMailmerge, Mailmerge},
     {command::kPrintSetup, PrintSetup},
+    {command::kListReservations, ListReservations},
     {command::kStockList, FilmList<command::kStockList>},
     {command::kFilmsFromNumber, FilmList<command::kFilmsFromNumber>},
     {command::kFilmsAlphabetically, FilmList<command::kFilmsAlphabetically>},

@@ -1,9 +1,19 @@
 #include "reservations/ReservationCommands.h"
 
+#include "reservations/ReservationChanges.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
+namespace {
 
-CommandTable ReservationCommands() { return {}; }
+constexpr CommandRow kCommands[] = {
+    {command::kAmendReservation, AmendReservation},
+    {command::kDeleteReservation, DeleteReservation},
+    {command::kPrintReservations, PrintReservations},
+};
+
+}  // namespace
+
+CommandTable ReservationCommands() { return kCommands; }
 
 }  // namespace ct

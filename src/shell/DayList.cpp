@@ -2,18 +2,11 @@
 
 #include "core/FixedText.h"
 #include "reservations/DayDate.h"
+#include "reservations/ReservationChanges.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 
 namespace ct {
-namespace {
-
-using DayHandler = void (*)(Shop&, Ui&, int day);
-
-// Command 1085, the reservation entry for a day; set when its work is built.
-constexpr DayHandler kAddReservation = nullptr;
-
-}  // namespace
 
 std::vector<std::string> DayListEntries(const Shop& shop) {
   std::vector<std::string> entries;
@@ -26,7 +19,7 @@ std::vector<std::string> DayListEntries(const Shop& shop) {
 
 void ChooseDay(Shop& shop, Ui& ui, int entry) {
   if (entry < 0 || entry >= kDayListEntries) return;
-  if (kAddReservation) kAddReservation(shop, ui, entry);
+  AddReservations(shop, ui, entry);  // command 1085
 }
 
 }  // namespace ct

@@ -19,7 +19,8 @@ std::optional<std::int32_t> StockSlot(const Shop& shop, std::int32_t number);
 // message and leaves the current record as it was.
 bool ReadStockLine(Shop& shop, Ui& ui, std::int32_t slot);
 
-// Writes the line over the record at slot, and nothing else of the file.
+// Writes the line over the record at slot, and nothing else of the file; as
+// part of the change unit open, if there is one.
 bool WriteStockLine(Shop& shop, Ui& ui, std::int32_t slot, const StockRecord& line);
 
 }  // namespace ct

@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -224,11 +226,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(days->currentText(), QString("Saturday 7/3/1998"));
     QCOMPARE(days->itemText(27), QString("Friday 3/4/1998"));
     QSignalSpy chosen(t.window.get(), &qt::MainWindow::dayChosen);
+    // An empty book, for the reservation entry the choice starts.
+    QFile book(t.dir.filePath("resn.dat"));
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    book.write(QByteArray(30 * 12932, '\0'));
+    book.close();
     days->showPopup();
     QAbstractItemView* list = days->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     const QRect third = list->visualRect(list->model()->index(2, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    const QString asked = FromModal([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center()); },
+                                    [](QWidget* modal) {
+                                      auto* question = modal->findChild<QGroupBox*>();
+                                      return question ? question->title() : QString("(no question)");
+                                    });
+    QCOMPARE(asked, QString("1, Member details (Enter to finish):"));
+    QApplication::setActiveWindow(t.window.get());
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).toInt(), 2);
     QCOMPARE(days->currentText(), QString("Monday 9/3/1998"));
