@@ -1,5 +1,6 @@
 #include "lists/ListCommands.h"
 
+#include "lists/FilmListPrint.h"
 #include "lists/FilmLists.h"
 #include "lists/Mailmerge.h"
 #include "lists/MemberListPrint.h"
@@ -22,6 +23,11 @@ void MemberList(Shop& shop, Ui& ui) {
 template <int kind>
 void FilmList(Shop& shop, Ui& ui) {
   ShowFilmList(shop, ui, kind);
+}
+
+template <int command>
+void PrintedFilmList(Shop& shop, Ui& ui) {
+  PrintFilmList(shop, ui, command);
 }
 
 template <int command>
@@ -58,6 +64,15 @@ constexpr CommandRow kCommands[] = {
     {command::kMailmerge, Mailmerge},
     {command::kPrintSetup, PrintSetup},
     {command::kListReservations, ListReservations},
+    {command::kPrintFilmsFromNumber, PrintedFilmList<command::kPrintFilmsFromNumber>},
+    {command::kPrintFilmsAlphabetically, PrintedFilmList<command::kPrintFilmsAlphabetically>},
+    {command::kPrintFilmsActive, PrintedFilmList<command::kPrintFilmsActive>},
+    {command::kPrintFilmsByCategory, PrintedFilmList<command::kPrintFilmsByCategory>},
+    {command::kPrintFilmsNotRentedSince, PrintedFilmList<command::kPrintFilmsNotRentedSince>},
+    {command::kPrintFilmsOverdue, PrintedFilmList<command::kPrintFilmsOverdue>},
+    {command::kPrintFilmsRentedToday, PrintedFilmList<command::kPrintFilmsRentedToday>},
+    {command::kPrintFilmsRentedOnDay, PrintedFilmList<command::kPrintFilmsRentedOnDay>},
+    {command::kPrintStock, PrintedFilmList<command::kPrintStock>},
     {command::kStockList, FilmList<command::kStockList>},
     {command::kFilmsFromNumber, FilmList<command::kFilmsFromNumber>},
     {command::kFilmsAlphabetically, FilmList<command::kFilmsAlphabetically>},
