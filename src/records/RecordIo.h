@@ -51,7 +51,9 @@ class RecordReader {
 };
 
 IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size);
-// The file must exist; it is not created.
+// The file must exist; it is not created. Not for command code: a change to
+// the shop's files goes through the record store or a ChangeUnit, so that it
+// is journaled (docs/durability.md); this is for tests and tools.
 IoResult WriteBytesAt(const std::filesystem::path& file, std::int64_t offset, const void* in, std::size_t size);
 
 template <class Record>
