@@ -102,7 +102,9 @@ TEST(Journal, AFailureAtAnyStepLeavesAllOrNothingAfterRecovery) {
         test::DiskFault failing(at, EIO, fault);
         result = f.journal.Commit(unit);
       }
-      if (result.phase == CommitPhase::NotJournaled) EXPECT_EQ(f.All(), before);
+      if (result.phase == CommitPhase::NotJournaled) {
+        EXPECT_EQ(f.All(), before);
+      }
       Journal restarted(f.dir.path());
       restarted.Recover();
       const std::vector<std::string> now = f.All();
