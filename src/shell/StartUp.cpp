@@ -50,7 +50,12 @@ bool ReadTodaysReservations(Shop& shop, Ui& ui) {
 bool DataDirectoryWritable(Shop& shop, Ui& ui) {
   IoStatus status;
   if (::access(shop.dataDir.c_str(), W_OK) != 0) status = IoStatus::Failed(errno);
-  if (status) status = OpenFile(shop.File(kJournalFile), OpenMode::WriteOrCreate).status;
+  if (status) {
+    const OpenedFile journal = OpenFile(shop.File(kJournalFile), OpenMode::WriteOrCreate);
+    status = journal.status;
+    // The journal's name must outlast a power cut before the first unit relies on it.
+    if (status && journal.created) status = SyncDirectory(shop.dataDir);
+  }
   if (status) return true;
   ui.Message(Format("The shop's data directory %s cannot be written (%s). Nothing has been changed.",
                     shop.dataDir.string().c_str(), IoErrorText(status).c_str()),
