@@ -14,6 +14,7 @@
 #include "lists/FilmSelection.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
+#include "platform/StartNumberPrompt.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
 #include "shop/ClockTexts.h"
@@ -23,7 +24,6 @@
 namespace ct {
 namespace {
 
-constexpr std::int32_t kHighestStartNumber = 2000000000;
 
 class FilmIndexWalk : public ListSource {
  public:
@@ -83,14 +83,6 @@ constexpr IndexListKind kIndexLists[] = {
      FilmRowKind::Rented},
 };
 
-std::optional<std::int32_t> AskStartNumber(Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "List from number:", "1");
-  if (!answer) return std::nullopt;
-  const std::int32_t number = ParseDecimal(*answer);
-  if (number < 1 || number > kHighestStartNumber) return std::nullopt;
-  return number;
-}
-
 }  // namespace
 
 void ShowFilmIndexList(Shop& shop, Ui& ui, int kind) {
@@ -101,7 +93,7 @@ void ShowFilmIndexList(Shop& shop, Ui& ui, int kind) {
 
   std::int32_t start = 1;
   if (list->asksStartNumber) {
-    const std::optional<std::int32_t> asked = AskStartNumber(ui);
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, "List from number:");
     if (!asked) return;
     start = *asked;
   }
