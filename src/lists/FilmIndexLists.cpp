@@ -83,6 +83,16 @@ constexpr IndexListKind kIndexLists[] = {
      FilmRowKind::Rented},
 };
 
+// What the window heads the columns of each kind of row with.
+ListHeadings HeadingsOf(FilmRowKind rows) {
+  switch (rows) {
+    case FilmRowKind::OnHire: return {"Number", "Title", "Supplier", "Hired, member"};
+    case FilmRowKind::Rented: return {"Number", "Title", "Supplier", "Hired, member, or details"};
+    case FilmRowKind::Standard: break;
+  }
+  return {"Number", "Title", "Supplier", "Certificate, format, category, cost"};
+}
+
 }  // namespace
 
 void ShowFilmIndexList(Shop& shop, Ui& ui, int kind) {
@@ -111,7 +121,7 @@ void ShowFilmIndexList(Shop& shop, Ui& ui, int kind) {
     selection.text = DateText(shop);
   }
   FilmIndexWalk walk(from.position, std::move(selection), list->rows);
-  ShowPagedList(shop, ui, title, walk);
+  ShowPagedList(shop, ui, title, walk, HeadingsOf(list->rows));
 }
 
 }  // namespace ct
