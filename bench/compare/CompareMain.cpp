@@ -42,6 +42,11 @@
 #include "records/ShopFiles.h"
 #include "shell/StartUpCheck.h"
 #include "lists/AlphabeticalFile.h"
+#include "reservations/ReservationFile.h"
+#include "reservations/ReservationChanges.h"
+#include "stock/StockFile.h"
+#include "stock/StockSale.h"
+#include "lists/FilmLists.h"
 #include "lists/MemberLists.h"
 #include "rental/Rental.h"
 #include "rental/RentalDialog.h"
@@ -469,7 +474,87 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
         Measure(slow, [&](int) { SqlAlphabetical(sql, dir / "m2-sqlite.dat"); }), Format("%d entries", oursEntries),
         Format("%d entries", sqlEntries), "the file unsynced on both");
   }
-  rows.push_back({"film_list_by_category", 0, 0, "not_built", "", "-", "  (not built in this program)"});
+  // The films of one category from number 1: the first page, and every page
+  // through More.
+  {
+    FindFilm(shop, ui, nth(c.films, 0), false);
+    const std::string category(TextOf(shop.films.current.category));
+    Statement films = sql.db.Prepare(
+        "SELECT number, title, supplier, certificate, format, category, cost FROM films "
+        "WHERE category = ? AND number >= ? ORDER BY number");
+    for (const bool all : {false, true}) {
+      auto ours = [&] {
+        ui.answers = {"1", category};
+        ui.moreToTheEnd = all;
+        ui.rowsShown = 0;
+        ShowFilmList(shop, ui, command::kFilmsByCategory);
+        ui.moreToTheEnd = false;
+        return ui.rowsShown;
+      };
+      const int oursRows = ours(), sqlRows = SqlFilmsOfCategory(sql, films, category, 1, all);
+      add(all ? "film_list_by_category" : "film_list_category_page", Measure(all ? slow : quick, [&](int) { ours(); }),
+          Measure(all ? slow : quick, [&](int) { SqlFilmsOfCategory(sql, films, category, 1, all); }),
+          Format("%d rows", oursRows), Format("%d rows", sqlRows), "-");
+    }
+  }
+  // One item sold from a stock line held in plenty, so every sale is the same.
+  {
+    const IndexPair line = shop.stock.index.pairs[FirstLivePosition(shop.stock.index)];
+    ReadStockLine(shop, ui, line.slot);
+    StockRecord plenty = shop.stock.current;
+    plenty.quantity = 1000000;
+    WriteStockLine(shop, ui, line.slot, plenty);
+    sql.db.Exec(Format("UPDATE stock SET quantity = 1000000 WHERE number = %d", line.number));
+    Statement read = sql.db.Prepare("SELECT quantity, price FROM stock WHERE number = ?");
+    Statement write = sql.db.Prepare("UPDATE stock SET quantity = ? WHERE number = ?");
+    const std::string entry = Format("\r\n11:30 14/06/2024 Sale: Line %d, number: 1 Total: 0.45\r\n", line.number);
+    sql.db.Exec("PRAGMA synchronous = FULL");
+    int oursLeft = 0, sqlLeft = 0;
+    const Samples oursSale = Measure(quick, [&](int) {
+      ui.answers = {std::to_string(line.number), "1"};
+      ui.presses = {1};
+      SellStock(shop, ui);
+    });
+    ReadStockLine(shop, ui, line.slot);
+    oursLeft = shop.stock.current.quantity;
+    const Samples sqlSale = Measure(quick, [&](int) { sqlLeft = SqlStockSale(sql, read, write, line.number, entry); });
+    auto sold = [](int left, const Samples& sales) {
+      return 1000000 - left == sales.Count() ? std::string("1 item each sale") : Format("%d in %d", 1000000 - left, sales.Count());
+    };
+    add("stock_sale", oursSale, sqlSale, sold(oursLeft, oursSale), sold(sqlLeft, sqlSale), synced);
+  }
+  // One reservation added to a day holding 150, then taken off again untimed.
+  {
+    constexpr int kDay = 5, kHeld = 150;
+    ReadReservationDay(shop, ui, kDay);
+    ReservationDay filled = EmptyReservationDay(kDay);
+    for (int slot = 0; slot < kHeld; ++slot) {
+      filled.slotState[slot] = ReservationDay::kOccupied;
+      SetText(filled.memberText[slot], Format("MEMBER %d", slot));
+      SetText(filled.filmText[slot], Format("FILM %d", slot));
+    }
+    filled.count = kHeld;
+    shop.reservation = filled;
+    SaveReservationDay(shop, ui);
+    sql.db.Exec(Format("DELETE FROM reservations WHERE day = %d", kDay));
+    for (int slot = 0; slot < kHeld; ++slot)
+      sql.db.Exec(Format("INSERT INTO reservations VALUES (%d, %d, 'MEMBER %d', 'FILM %d')", kDay, slot, slot, slot));
+    Statement count = sql.db.Prepare("SELECT count(*) FROM reservations WHERE day = ?");
+    Statement insert = sql.db.Prepare("INSERT INTO reservations VALUES (?, ?, ?, ?)");
+    Samples oursAdd, sqlAdd;
+    int oursCount = 0, sqlCount = 0;
+    while (!oursAdd.Enough(quick)) {
+      ui.answers = {"MEMBER DETAILS", "FILM TITLE", ""};
+      oursAdd.Time([&] { AddReservations(shop, ui, kDay); });
+      ReadReservationDay(shop, ui, kDay);
+      oursCount = shop.reservation.count;
+      shop.reservation = filled;
+      SaveReservationDay(shop, ui);
+      sqlAdd.Time([&] { sqlCount = SqlAddReservation(sql, count, insert, kDay); });
+      sql.db.Exec(Format("DELETE FROM reservations WHERE day = %d AND slot >= %d", kDay, kHeld));
+    }
+    add("reservation_add_150", oursAdd, sqlAdd, Format("%d held", oursCount), Format("%d held", sqlCount), synced);
+  }
   if (programUs > 0)
     rows.push_back({"program_start_exit", programUs, 0, "exit 0", "", "-", "  (no peer: the whole program)"});
   else if (programUs < 0)

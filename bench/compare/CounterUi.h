@@ -30,6 +30,8 @@ class CounterUi final : public NoDevicesUi {
   int messages = 0;
   int pages = 0;
   int lastPageRows = 0;  // rows with anything in them on the last page shown
+  bool moreToTheEnd = false;  // More on every full page, so the whole list is shown
+  int rowsShown = 0;          // rows with anything in them, over every page
 
   std::optional<std::string> Prompt(std::string_view, std::string_view) override {
     if (answers.empty()) return std::nullopt;
@@ -57,7 +59,8 @@ class CounterUi final : public NoDevicesUi {
   ListReply ShowListPage(const ListPage& page) override {
     ++pages;
     lastPageRows = FilledRows(page);
-    return ListReply::Cancel;
+    rowsShown += lastPageRows;
+    return moreToTheEnd && page.full ? ListReply::More : ListReply::Cancel;
   }
   std::optional<int> Select(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }
 };

@@ -200,4 +200,47 @@ int SqlAlphabetical(SqliteShop& sql, const std::filesystem::path& file) {
   return entries;
 }
 
+int SqlFilmsOfCategory(SqliteShop&, Statement& films, std::string_view category, std::int32_t from, bool all) {
+  int rows = 0;
+  films.Bind(1, category).Bind(2, from);
+  ListPage page;
+  while (films.Step()) {
+    // The row of the list window, as ours builds it.
+    page.cells[static_cast<std::size_t>(rows % ListPage::kRows)] = {
+        Format("%d", static_cast<int>(films.Int(0))), std::string(films.Text(1)), std::string(films.Text(2)),
+        Format("%s, %s, %s, %s", std::string(films.Text(3)).c_str(), std::string(films.Text(4)).c_str(),
+               std::string(films.Text(5)).c_str(), std::string(films.Text(6)).c_str())};
+    ++rows;
+    if (!all && rows == ListPage::kRows) break;
+  }
+  films.Reset();
+  return rows;
+}
+
+int SqlStockSale(SqliteShop& sql, Statement& read, Statement& write, std::int32_t line, const std::string& entry) {
+  sql.begin.Run();
+  read.Bind(1, line);
+  int quantity = 0;
+  if (read.Step()) quantity = static_cast<int>(read.Int(0));
+  read.Reset();
+  write.Bind(1, quantity - 1).Bind(2, line).Run();
+  sql.appendLog.Bind(1, entry).Run();
+  ConfigBlock config = ReadConfig(sql);
+  config.takingsToday += 0.45f;
+  WriteConfig(sql, config);
+  sql.commit.Run();
+  return quantity - 1;
+}
+
+int SqlAddReservation(SqliteShop& sql, Statement& count, Statement& insert, int day) {
+  sql.begin.Run();
+  count.Bind(1, day);
+  int held = 0;
+  if (count.Step()) held = static_cast<int>(count.Int(0));
+  count.Reset();
+  if (held < 200) insert.Bind(1, day).Bind(2, held).Bind(3, std::string_view("MEMBER DETAILS")).Bind(4, std::string_view("FILM TITLE")).Run();
+  sql.commit.Run();
+  return held < 200 ? held + 1 : held;
+}
+
 }  // namespace ct::bench

@@ -1,5 +1,8 @@
 #include "compare/SqliteShop.h"
 
+#include "core/FixedText.h"
+#include "records/ReservationDay.h"
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -79,11 +82,24 @@ void LoadSqliteShop(const fs::path& dataDir, const fs::path& dbFile) {
   std::ifstream in(dataDir / "ct.cfg", std::ios::binary);
   const std::string block((std::istreambuf_iterator<char>(in)), {});
   db.Prepare("INSERT INTO config VALUES (1, ?)").BindBlob(1, block.data(), block.size()).Run();
+  // The reservation book as one row per reservation, keyed by day and slot.
+  db.Exec("CREATE TABLE reservations (day INTEGER, slot INTEGER, member TEXT, film TEXT, PRIMARY KEY (day, slot)) "
+          "WITHOUT ROWID");
+  {
+    std::ifstream book(dataDir / "resn.dat", std::ios::binary);
+    Statement insert = db.Prepare("INSERT INTO reservations VALUES (?, ?, ?, ?)");
+    ReservationDay record;
+    for (int day = 0; book.read(reinterpret_cast<char*>(&record), sizeof record); ++day)
+      for (int slot = 0; slot < ReservationDay::kSlots; ++slot)
+        if (record.slotState[slot] == ReservationDay::kOccupied)
+          insert.Bind(1, day).Bind(2, slot).Bind(3, TextOf(record.memberText[slot])).Bind(4, TextOf(record.filmText[slot])).Run();
+  }
   db.Exec("CREATE INDEX members_number ON members (number);"
           "CREATE INDEX members_surname ON members (surname);"
           "CREATE INDEX films_number ON films (number);"
           "CREATE INDEX films_title ON films (title);"
           "CREATE INDEX stock_number ON stock (number);"
+          "CREATE INDEX films_category ON films (category, number);"
           // Partial covering indexes for the activity counts and the overdue
           // page, which look only at what is out.
           "CREATE INDEX films_out ON films (onHireTo, number, returnDate) WHERE onHireTo <> 0;"

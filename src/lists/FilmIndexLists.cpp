@@ -14,6 +14,7 @@
 #include "lists/FilmSelection.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
+#include "platform/StartNumberPrompt.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
 #include "shop/ClockTexts.h"
@@ -23,7 +24,6 @@
 namespace ct {
 namespace {
 
-constexpr std::int32_t kHighestStartNumber = 2000000000;
 
 class FilmIndexWalk : public ListSource {
  public:
@@ -83,12 +83,14 @@ constexpr IndexListKind kIndexLists[] = {
      FilmRowKind::Rented},
 };
 
-std::optional<std::int32_t> AskStartNumber(Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "List from number:", "1");
-  if (!answer) return std::nullopt;
-  const std::int32_t number = ParseDecimal(*answer);
-  if (number < 1 || number > kHighestStartNumber) return std::nullopt;
-  return number;
+// What the window heads the columns of each kind of row with.
+ListHeadings HeadingsOf(FilmRowKind rows) {
+  switch (rows) {
+    case FilmRowKind::OnHire: return {"Number", "Title", "Supplier", "Hired, member"};
+    case FilmRowKind::Rented: return {"Number", "Title", "Supplier", "Hired, member, or details"};
+    case FilmRowKind::Standard: break;
+  }
+  return {"Number", "Title", "Supplier", "Certificate, format, category, cost"};
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ void ShowFilmIndexList(Shop& shop, Ui& ui, int kind) {
 
   std::int32_t start = 1;
   if (list->asksStartNumber) {
-    const std::optional<std::int32_t> asked = AskStartNumber(ui);
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, "List from number:");
     if (!asked) return;
     start = *asked;
   }
@@ -119,7 +121,7 @@ void ShowFilmIndexList(Shop& shop, Ui& ui, int kind) {
     selection.text = DateText(shop);
   }
   FilmIndexWalk walk(from.position, std::move(selection), list->rows);
-  ShowPagedList(shop, ui, title, walk);
+  ShowPagedList(shop, ui, title, walk, HeadingsOf(list->rows));
 }
 
 }  // namespace ct

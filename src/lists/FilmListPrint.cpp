@@ -20,6 +20,7 @@
 #include "lists/FilmSelection.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
+#include "platform/StartNumberPrompt.h"
 #include "print/DocumentNames.h"
 #include "print/PageLayout.h"
 #include "print/PrintJob.h"
@@ -34,7 +35,6 @@
 namespace ct {
 namespace {
 
-constexpr std::int32_t kHighestStartNumber = 2000000000;
 constexpr int kEarliestYear = 1990;
 constexpr std::size_t kDateChars = 10;
 
@@ -175,14 +175,6 @@ class AlphabeticalPages {
   std::int64_t resume_ = 0;
 };
 
-std::optional<std::int32_t> AskFilmStart(Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Print films from number:", "1");
-  if (!answer) return std::nullopt;
-  const std::int32_t number = ParseDecimal(*answer);
-  if (number < 1 || number > kHighestStartNumber) return std::nullopt;
-  return number;
-}
-
 // The questions after the start number; nothing when one was cancelled or
 // its answer refused.
 std::optional<FilmSelection> AskSelection(Shop& shop, Ui& ui, const FilmKind& kind) {
@@ -239,7 +231,7 @@ void PrintFilmList(Shop& shop, Ui& ui, int command) {
 
   std::int32_t start = 1;
   if (kind->asksStartNumber) {
-    const std::optional<std::int32_t> asked = AskFilmStart(ui);
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, "Print films from number:");
     if (!asked) return;
     start = *asked;
   }

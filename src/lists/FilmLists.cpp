@@ -18,7 +18,7 @@ constexpr std::string_view kFilmAlphaNotPresent = "Data file: f2.dat, not presen
 void ShowAlphabeticalFilmList(Shop& shop, Ui& ui) {
   if (!BuildAlphabeticalFile(shop, ui, AlphabeticalKind::Films)) return;
   AlphaFileList list(kFilmAlphaFile, kFilmAlphaNotPresent);
-  ShowPagedList(shop, ui, "Alphabetical film list", list);
+  ShowPagedList(shop, ui, "Alphabetical film list", list, {"Number", "Title", "Supplier", "Charge band"});
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void ShowTopFilmsList(Shop& shop, Ui& ui, std::string_view category) {
   const std::string title =
       code.empty() ? std::string("Top films: All categories") : Format("Top films for category %s", code.c_str());
   AlphaFileList list(kFilmAlphaFile, kFilmAlphaNotPresent);
-  ShowPagedList(shop, ui, title, list);
+  ShowPagedList(shop, ui, title, list, {"Number", "Title", "Rentals", "Last hired"});
 }
 
 }  // namespace ct

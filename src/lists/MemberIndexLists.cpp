@@ -16,6 +16,7 @@
 #include "core/Stamps.h"
 #include "core/Calendar.h"
 #include "platform/PromptDialog.h"
+#include "platform/StartNumberPrompt.h"
 #include "shop/Shop.h"
 #include "shop/DueDates.h"
 #include "shop/CommandNumbers.h"
@@ -23,7 +24,6 @@
 namespace ct {
 namespace {
 
-constexpr std::int32_t kHighestStartNumber = 2000000000;
 constexpr int kHirePlaces = std::extent_v<decltype(MemberRecord::onHireFilms)>;
 
 std::string NameOf(const MemberRecord& member) {
@@ -107,14 +107,6 @@ constexpr IndexListKind kIndexLists[] = {
      {"Member", "Surname / film, time", "Name / date hired", "Telephone / days late"}},
 };
 
-std::optional<std::int32_t> AskStartNumber(Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "List from number:", "1");
-  if (!answer) return std::nullopt;
-  const std::int32_t number = ParseDecimal(*answer);
-  if (number < 1 || number > kHighestStartNumber) return std::nullopt;
-  return number;
-}
-
 }  // namespace
 
 void ShowMemberIndexList(Shop& shop, Ui& ui, int kind) {
@@ -125,7 +117,7 @@ void ShowMemberIndexList(Shop& shop, Ui& ui, int kind) {
 
   std::int32_t start = 1;
   if (list->asksStartNumber) {
-    const std::optional<std::int32_t> asked = AskStartNumber(ui);
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, "List from number:");
     if (!asked) return;
     start = *asked;
   }

@@ -17,6 +17,7 @@
 #include "lists/AlphaEntry.h"
 #include "lists/AlphabeticalFile.h"
 #include "platform/PromptDialog.h"
+#include "platform/StartNumberPrompt.h"
 #include "print/DocumentNames.h"
 #include "print/PageLayout.h"
 #include "print/PrintJob.h"
@@ -29,7 +30,6 @@
 namespace ct {
 namespace {
 
-constexpr std::int32_t kHighestStartNumber = 2000000000;
 constexpr int kHirePlaces = std::extent_v<decltype(MemberRecord::onHireFilms)>;
 
 std::string Text(std::string_view text) { return std::string(text); }
@@ -210,14 +210,6 @@ class AlphabeticalPages {
   std::int64_t resume_ = 0;
 };
 
-std::optional<std::int32_t> AskStartNumber(Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Print from number:", "1");
-  if (!answer) return std::nullopt;
-  const std::int32_t number = ParseDecimal(*answer);
-  if (number < 1 || number > kHighestStartNumber) return std::nullopt;
-  return number;
-}
-
 }  // namespace
 
 void PrintMemberList(Shop& shop, Ui& ui, int command) {
@@ -234,7 +226,7 @@ void PrintMemberList(Shop& shop, Ui& ui, int command) {
   std::int32_t start = 1;
   Selection selection;
   if (command != command::kPrintOverdueMembers) {
-    const std::optional<std::int32_t> asked = AskStartNumber(ui);
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, "Print from number:");
     if (!asked) return;
     start = *asked;
   }

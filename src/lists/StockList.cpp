@@ -43,7 +43,7 @@ class StockRows : public ListSource {
 
 void ShowStockList(Shop& shop, Ui& ui) {
   StockRows rows;
-  ShowPagedList(shop, ui, "Stock list", rows);
+  ShowPagedList(shop, ui, "Stock list", rows, {"Line", "Description", "Cost, price", "Quantity"});
 }
 
 }  // namespace ct

@@ -36,6 +36,7 @@
 #include "lists/PrintSetup.h"
 #include "platform/NoDevicesUi.h"
 #include "shell/About.h"
+#include "shell/Passwords.h"
 #include "stock/StockDialog.h"
 #include "takings/Status.h"
 #include "shop/Shop.h"
@@ -171,6 +172,7 @@ const std::vector<Entry>& Dialogs() {
        [](SampleShop&) { return ChargeBandDialog("Charge band prices", {"150", "250", "300", "", "", "", "", "", ""}); }},
       {"ABOUT", [](SampleShop&) { return AboutDialog(); }},
       {"STATUS", [](SampleShop& s) { return Captured([&](Ui& ui) { ShowStatus(s.shop, ui); }); }},
+      {"PASSWORD-CONTROL", [](SampleShop& s) { return Captured([&](Ui& ui) { PasswordControl(s.shop, ui); }); }},
       {"MAILMERGE", [](SampleShop& s) { return Captured([&](Ui& ui) { Mailmerge(s.shop, ui); }); }},
       {"PRINT-SETUP", [](SampleShop& s) { return Captured([&](Ui& ui) { PrintSetup(s.shop, ui); }); }},
       {"NEW-STOCK",

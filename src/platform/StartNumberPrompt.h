@@ -1,0 +1,16 @@
+#pragma once
+// The question the numeric lists open with: the number to start from.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace ct {
+
+class Ui;
+
+// Asks `question` with "1" offered; nothing on Cancel or for a number outside
+// 1 to 2,000,000,000 (text that is no number reads as 0).
+std::optional<std::int32_t> AskStartNumber(Ui& ui, std::string_view question);
+
+}  // namespace ct
