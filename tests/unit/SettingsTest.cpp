@@ -68,9 +68,13 @@ TEST_F(SettingsDir, AFailedWriteKeepsTheOldFileAndTheNewValueForTheRun) {
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
   const bool written = settings.Set("a", "2");
   fs::permissions(dir, fs::perms::owner_all);
-  if (::geteuid() != 0) EXPECT_FALSE(written);  // root writes anyway
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(written);  // root writes anyway
+  }
   EXPECT_EQ(settings.Get("a"), "2");
-  if (!written) EXPECT_EQ(Read(), "a=1\n");
+  if (!written) {
+    EXPECT_EQ(Read(), "a=1\n");
+  }
 }
 
 TEST(Settings, MemoryOnlySettingsNeverTouchADisk) {
