@@ -18,6 +18,7 @@
 #include "records/ShopFiles.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
+#include "shop/SettingChange.h"
 
 namespace ct {
 namespace {
@@ -128,9 +129,7 @@ void AutomaticBackup(Shop& shop, Ui& ui) {
 }
 
 void ToggleAutomaticBackup(Shop& shop, Ui& ui) {
-  const bool on = !shop.settings.GetBool(kAutomaticBackupKey, true);
-  if (!shop.settings.SetBool(kAutomaticBackupKey, on))
-    ui.Message("The setting is changed for this run but could not be saved in cinetrove.ini.", "Problem");
+  ToggleSetting(shop, ui, kAutomaticBackupKey, true);
 }
 
 }  // namespace ct

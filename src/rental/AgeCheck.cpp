@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "records/FilmRecord.h"
 #include "shop/Shop.h"
+#include "shop/SettingChange.h"
 #include "shop/ClockTexts.h"
 
 namespace ct {
@@ -36,9 +37,7 @@ bool PassesAgeCheck(Shop& shop, Ui& ui, const FilmRecord& film) {
 }
 
 void ToggleAgeCheck(Shop& shop, Ui& ui) {
-  const bool on = !shop.settings.GetBool(kAgeCheckSetting, false);
-  if (!shop.settings.SetBool(kAgeCheckSetting, on))
-    ui.Message("The setting is changed for this run but could not be saved in cinetrove.ini.", "Problem");
+  ToggleSetting(shop, ui, kAgeCheckSetting, false);
 }
 
 }  // namespace ct

@@ -8,6 +8,7 @@
 #include "print/PrintJob.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
+#include "shop/SettingChange.h"
 
 namespace ct {
 namespace {
@@ -72,8 +73,7 @@ void ChooseReceipts(Shop& shop, Ui& ui) {
                                           "Always print a receipt"};
   const std::optional<int> chosen = ui.Select("Receipts", lines);
   if (!chosen || *chosen < 0 || *chosen > 2) return;
-  if (!shop.settings.Set(kReceiptsSetting, kChoiceNames[*chosen]))
-    ui.Message("The setting is changed for this run but could not be saved in cinetrove.ini.", "Problem");
+  SaveSetting(shop, ui, kReceiptsSetting, kChoiceNames[*chosen]);
 }
 
 }  // namespace ct

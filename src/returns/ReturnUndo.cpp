@@ -16,6 +16,7 @@
 #include "records/RecordIndex.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
+#include "shop/SettingChange.h"
 
 namespace ct {
 namespace {
@@ -205,10 +206,7 @@ void UndoLastReturn(Shop& shop, Ui& ui) {
 }
 
 void ToggleReturnUndo(Shop& shop, Ui& ui) {
-  const bool on = !shop.settings.GetBool(kUndoReturnSetting, false);
-  if (!shop.settings.SetBool(kUndoReturnSetting, on))
-    ui.Message("The setting is changed for this run but could not be saved in cinetrove.ini.", "Problem");
-  if (!on) ForgetReturnUndo(shop);
+  if (!ToggleSetting(shop, ui, kUndoReturnSetting, false)) ForgetReturnUndo(shop);
 }
 
 }  // namespace ct
