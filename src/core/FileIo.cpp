@@ -72,17 +72,16 @@ OpenedFile OpenFile(const std::filesystem::path& path, OpenMode mode) {
   const char* name = path.empty() ? "." : path.c_str();
   int fd;
   if (flags & O_CREAT) {
-    // Created here, or there already: the caller may have to sync the directory.
-    fd = ::open(name, flags | O_EXCL, 0644);
-    if (fd >= 0) {
-      opened.created = true;
-    } else if (errno == EEXIST) {
-      fd = ::open(name, flags & ~O_CREAT);
-      // Removed between the two calls: try once more to make it.
-      if (fd < 0 && errno == ENOENT) {
-        fd = ::open(name, flags, 0644);
-        opened.created = fd >= 0;
-      }
+    // There already (the usual case, one call), or created here: then the
+    // caller may have to sync the directory. Made between the two calls by
+    // someone else: opened as it stands.
+    fd = ::open(name, flags & ~O_CREAT);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(name, flags | O_EXCL, 0644);
+      if (fd >= 0)
+        opened.created = true;
+      else if (errno == EEXIST)
+        fd = ::open(name, flags & ~O_CREAT);
     }
   } else {
     do fd = ::open(name, flags);
