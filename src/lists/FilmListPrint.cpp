@@ -94,7 +94,7 @@ constexpr FilmKind kFilmKinds[] = {
 };
 
 // The first pair whose number is above `last`, the last number examined.
-std::vector<IndexPair>::const_iterator After(const RecordIndex& index, std::int32_t last) {
+IndexPairs::const_iterator After(const RecordIndex& index, std::int32_t last) {
   return std::upper_bound(index.pairs.begin(), index.pairs.end(), last,
                           [](std::int32_t number, const IndexPair& pair) { return number < pair.number; });
 }

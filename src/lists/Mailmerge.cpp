@@ -78,7 +78,7 @@ void DrawLetter(PrintPage& page, const MemberRecord& member, const std::string& 
 }  // namespace
 
 void Mailmerge(Shop& shop, Ui& ui) {
-  const std::vector<IndexPair>& pairs = shop.members.index.pairs;
+  const IndexPairs& pairs = shop.members.index.pairs;
   const std::int32_t highest = pairs.empty() || !IsLiveNumber(pairs.back().number) ? 0 : pairs.back().number;
 
   DialogModel dialog;

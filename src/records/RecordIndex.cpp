@@ -55,7 +55,7 @@ bool MakeRoomForNewEntry(RecordIndex& index, SortKeys& keys) {
   if (!MakeRoomForNewEntry(index)) return false;
   const auto slot = static_cast<std::size_t>(NewRecordSlot(index));
   try {
-    if (keys.size() <= slot) keys.resize(slot + 1);
+    if (keys.size() <= slot) keys.resize(slot + 1, SortKey{});
     return true;
   } catch (const std::bad_alloc&) {
     return false;

@@ -6,16 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "records/SortKeys.h"
 
 namespace ct {
 
+// Trivial, as SortKey: the index of a whole file is sized by one fill.
 struct IndexPair {
-  std::int32_t number = 0;
-  std::int32_t slot = 0;
+  std::int32_t number;
+  std::int32_t slot;
 };
+static_assert(std::is_trivial_v<IndexPair>);
+
+// In number order, the deleted ones first. Grown only by writing the pairs
+// it gains (resize leaves them unset).
+using IndexPairs = std::vector<IndexPair, LargeArrayAllocator<IndexPair>>;
 
 // A number below 1 is never looked up: such a pair stands for a deleted record.
 constexpr bool IsLiveNumber(std::int32_t number) { return number >= 1; }
@@ -23,7 +30,7 @@ constexpr bool IsLiveNumber(std::int32_t number) { return number >= 1; }
 struct RecordIndex {
   // Ascending by number, so the deleted pairs come first, in the order in
   // which their slots will be re-used. The end of the vector ends the index.
-  std::vector<IndexPair> pairs;
+  IndexPairs pairs;
   std::int32_t recordCount = 0;    // records in the file, deleted ones included
   std::int32_t deletedCount = 0;   // records whose number is below 1
   std::int32_t onSystemCount = 0;  // live records
@@ -74,7 +81,7 @@ inline void AddLoadedRecord(RecordIndex& index, std::int32_t number, std::int32_
 }
 inline void AddLoadedRecord(RecordIndex& index, SortKeys& keys, std::int32_t number, std::int32_t slot, SortKey key) {
   AddLoadedRecord(index, number, slot);
-  if (keys.size() <= static_cast<std::size_t>(slot)) keys.resize(static_cast<std::size_t>(slot) + 1);
+  if (keys.size() <= static_cast<std::size_t>(slot)) keys.resize(static_cast<std::size_t>(slot) + 1, SortKey{});
   keys[static_cast<std::size_t>(slot)] = key;
 }
 // Stable, so pairs of equal number keep their slot order: the deleted pairs are

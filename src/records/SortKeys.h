@@ -3,17 +3,24 @@
 // search can pass over most records without reading them.
 
 #include <cstddef>
+#include <type_traits>
 #include <vector>
+
+#include "core/LargeArrayAllocator.h"
 
 namespace ct {
 
+// Trivial, so that the keys of a whole file are set up by one fill rather
+// than a constructor per slot; SortKey{} is still two NULs.
 struct SortKey {
-  char first = 0;  // NUL: a deleted record
-  char second = 0;
+  char first;  // NUL: a deleted record
+  char second;
 };
+static_assert(std::is_trivial_v<SortKey>);
 
-// One key per slot of the file, in slot order; not kept sorted.
-using SortKeys = std::vector<SortKey>;
+// One key per slot of the file, in slot order; not kept sorted. Grown only
+// by a write of every new key, or by resize with SortKey{}.
+using SortKeys = std::vector<SortKey, LargeArrayAllocator<SortKey>>;
 
 template <std::size_t N>
 SortKey SortKeyOf(const char (&name)[N]) {

@@ -244,7 +244,7 @@ TEST(SortIndex, GivesTheStableOrderByNumberWhateverTheMix) {
     RecordIndex index;
     for (std::size_t slot = 0; slot < numbers.size(); ++slot)
       AddLoadedRecord(index, numbers[slot], static_cast<std::int32_t>(slot));
-    std::vector<IndexPair> expected = index.pairs;
+    IndexPairs expected = index.pairs;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; });
     SortIndex(index);
