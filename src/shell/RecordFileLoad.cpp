@@ -49,19 +49,27 @@ unsigned char* Chunk() {
   return chunk.get();
 }
 
-// Hands the records to take(firstSlot, bytes, n) in runs of whole records, in
-// file order, until the file ends or a read fails; a record that straddles two
-// chunks is put together first and handed on alone. Gives the records handed.
+// Hands the count records of a file of that many to take(firstSlot, bytes, n)
+// in runs of whole records, in file order, until they are all handed or a
+// read fails or ends short; a record that straddles two chunks is put
+// together first and handed on alone. Gives the records handed, and copies
+// the last of them into last.
 template <class Record, class Take>
-std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, Take&& take) {
+std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, unsigned char (&last)[sizeof(Record)],
+                              Take&& take) {
   unsigned char* const chunk = Chunk();
   unsigned char straddling[sizeof(Record)];
+  const unsigned char* lastHanded = nullptr;
   std::size_t carried = 0;
   std::int32_t slot = 0;
   std::int64_t offset = 0;
+  const std::int64_t end = static_cast<std::int64_t>(count) * static_cast<std::int64_t>(sizeof(Record));
   while (slot < count) {
+    // No more than is left, so the last read is not followed by one that
+    // finds the end.
+    const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(kChunkBytes, end - offset));
     std::size_t size = 0;
-    if (!ReadAt(file, offset, chunk, kChunkBytes, size) || size == 0) break;
+    if (!ReadAt(file, offset, chunk, wanted, size) || size == 0) break;
     offset += static_cast<std::int64_t>(size);
     std::size_t at = 0;
     if (carried > 0) {
@@ -71,18 +79,23 @@ std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, Ta
       at = part;
       if (carried < sizeof(Record)) continue;
       take(slot++, straddling, 1);
+      lastHanded = straddling;
       carried = 0;
     }
     const auto whole = static_cast<std::int32_t>(
         std::min<std::size_t>((size - at) / sizeof(Record), static_cast<std::size_t>(count - slot)));
-    if (whole > 0) take(slot, chunk + at, whole);
-    slot += whole;
-    at += static_cast<std::size_t>(whole) * sizeof(Record);
+    if (whole > 0) {
+      take(slot, chunk + at, whole);
+      slot += whole;
+      at += static_cast<std::size_t>(whole) * sizeof(Record);
+      lastHanded = chunk + at - sizeof(Record);
+    }
     if (at < size && slot < count) {
       carried = size - at;
       std::memcpy(straddling, chunk + at, carried);
     }
   }
+  if (lastHanded) std::memcpy(last, lastHanded, sizeof last);
   return slot;
 }
 
@@ -157,7 +170,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     // the deleted ones apart, to go in front of them at the end.
     RecordIndex index;
     ResetIndex(index, count);
-    std::vector<IndexPair> deleted;
+    IndexPairs deleted;
     SortKeys keys;
     if constexpr (Kind::kHasKeys) {
       keys.reserve(static_cast<std::size_t>(count) + 100);
@@ -172,8 +185,9 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     SortKey* const keyAt = keys.data();
     bool liveInOrder = true, deletedInOrder = true;
     std::int32_t lastLive = 0;
+    unsigned char last[sizeof(Record)];
     const std::int32_t read = ForEachRecordRun<Record>(
-        in, count, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+        in, count, last, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
           // Copies in registers: the key stores are of characters, which may
           // alias anything, and would make the captured ones reload.
           IndexPair* const liveOut = live;
@@ -205,6 +219,8 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
           lastLive = lastNow;
           liveInOrder = inOrder;
         });
+    // Slots a failed or short read left unread have no key.
+    if constexpr (Kind::kHasKeys) std::fill(keys.begin() + read, keys.end(), SortKey{});
     index.pairs.resize(liveCount);
     const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
     if (!liveInOrder) std::stable_sort(index.pairs.begin(), index.pairs.end(), byNumber);
@@ -213,10 +229,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     index.deletedCount = static_cast<std::int32_t>(deleted.size());
     index.pairs.insert(index.pairs.begin(), deleted.begin(), deleted.end());
     // The first activity count leaves the last record current.
-    unsigned char last[sizeof(Record)];
-    const bool lastRead =
-        read == count && ReadExactlyAt(in, static_cast<std::int64_t>(size - sizeof last), last, sizeof last).Ok();
-    activity.Done(shop, lastRead ? last : nullptr);
+    activity.Done(shop, read == count ? last : nullptr);
     file.index = std::move(index);
     file.keys = std::move(keys);
   } catch (const std::bad_alloc&) {
