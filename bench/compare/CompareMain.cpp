@@ -283,7 +283,8 @@ std::string OursStartUp(const fs::path& dir, const Clock& clock, Ui& ui, std::st
   return Format("%lld slots, %lld del", slots, deleted);
 }
 
-int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, const std::string& program) {
+int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, const Repeats& startUp,
+            const std::string& program) {
   FixedClock clock(kToday);
   CounterUi ui;
   std::vector<Row> rows;
@@ -312,8 +313,9 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
   // same files and against SQLite opening the database, counting and reading
   // the configuration. The activity count that follows it has a row of its
   // own; the found column shows both.
-  const Samples raw = Measure(slow, [&](int) { ReadFilesRaw(dir); });
-  const Samples oursStart = Measure(slow, [&](int) { OursStartUp(dir, clock, ui, nullptr); });
+  // The check and the raw read in turns, as their ratio is a goal.
+  const auto [raw, oursStart] = MeasureInTurns(
+      startUp, [&](int) { ReadFilesRaw(dir); }, [&](int) { OursStartUp(dir, clock, ui, nullptr); });
   const Samples sqlStart = Measure(slow, [&](int) { SqlStartUp(dir / "shop.db", overdueClock, nullptr); });
   std::string oursActivity, sqlActivity;
   const Found oursSlots = OursStartUp(dir, clock, ui, &oursActivity);
@@ -602,8 +604,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3000; ++i) OursStartUp(dir, clock, ui, nullptr);
     return 0;
   }
-  if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0}, "");
+  if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0}, Repeats{1, 1, 0}, "");
   std::printf("cores: %u, SQLite %s, size %s (%d members, %d films)\n", std::thread::hardware_concurrency(),
               sqlite3_libversion(), size.c_str(), demo->members, demo->films);
-  return Compare(dir, Repeats{21, 2000, 0.3}, Repeats{5, 200, 1.0}, mode);
+  return Compare(dir, Repeats{21, 2000, 0.3}, Repeats{5, 200, 1.0}, Repeats{21, 1000, 2.0}, mode);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace ct::bench {
@@ -49,6 +50,19 @@ template <class Fn>
 Samples Measure(const Repeats& repeats, Fn&& fn) {
   Samples samples;
   for (int i = 0; !samples.Enough(repeats); ++i) samples.Time([&] { fn(i); });
+  return samples;
+}
+
+// Two operations timed in turns, first then second, until both have enough
+// samples: a change in the machine's speed during the run falls on both, so
+// their ratio holds where two runs one after the other would not.
+template <class First, class Second>
+std::pair<Samples, Samples> MeasureInTurns(const Repeats& repeats, First&& first, Second&& second) {
+  std::pair<Samples, Samples> samples;
+  for (int i = 0; !samples.first.Enough(repeats) || !samples.second.Enough(repeats); ++i) {
+    samples.first.Time([&] { first(i); });
+    samples.second.Time([&] { second(i); });
+  }
   return samples;
 }
 
