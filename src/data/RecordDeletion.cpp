@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/ChangeUnit.h"
+#include "data/IndexSnapshot.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
 #include "data/RecordStore.h"
@@ -23,12 +24,10 @@ bool DeleteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     return false;
   }
   ChangeUnit unit(shop, ui);
-  const auto index = std::make_shared<RecordIndex>(file.index);
-  const auto keys = std::make_shared<SortKeys>(file.keys);
+  const auto indexBefore = std::make_shared<const IndexSnapshot>(file);
   const Record before = file.current;
-  unit.OnDrop([&file, index, keys, before] {
-    file.index = std::move(*index);
-    file.keys = std::move(*keys);
+  unit.OnDrop([&file, indexBefore, before] {
+    indexBefore->RestoreInto(file);
     file.current = before;
   });
   unit.Write(Kind::kFileName, RecordOffset<Record>(file.currentSlot),

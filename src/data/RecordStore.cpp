@@ -5,6 +5,7 @@
 
 #include "core/FixedText.h"
 #include "data/ChangeUnit.h"
+#include "data/IndexSnapshot.h"
 #include "data/NameSearch.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
@@ -62,12 +63,10 @@ std::string_view BytesOf(const Record& record) {
 // The index, keys and counters as they were, for a unit that is dropped.
 template <class Record>
 void KeepIndexForDrop(ChangeUnit& unit, RecordFile<Record>& file) {
-  auto index = std::make_shared<RecordIndex>(file.index);
-  auto keys = std::make_shared<SortKeys>(file.keys);
+  auto before = std::make_shared<const IndexSnapshot>(file);
   const std::int32_t slot = file.currentSlot;
-  unit.OnDrop([&file, index, keys, slot] {
-    file.index = std::move(*index);
-    file.keys = std::move(*keys);
+  unit.OnDrop([&file, before, slot] {
+    before->RestoreInto(file);
     file.currentSlot = slot;
   });
 }
