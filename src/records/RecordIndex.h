@@ -13,7 +13,7 @@
 
 namespace ct {
 
-// Trivial, as SortKey: the index of a whole file is sized by one fill.
+// Trivial, as SortKey: sizing the index of a whole file writes nothing.
 struct IndexPair {
   std::int32_t number;
   std::int32_t slot;

@@ -10,8 +10,9 @@
 
 namespace ct {
 
-// Trivial, so that the keys of a whole file are set up by one fill rather
-// than a constructor per slot; SortKey{} is still two NULs.
+// Trivial, so that sizing the keys of a whole file writes nothing (see
+// LargeArrayAllocator) rather than running a constructor per slot; SortKey{}
+// is still two NULs.
 struct SortKey {
   char first;  // NUL: a deleted record
   char second;
