@@ -21,6 +21,7 @@ struct Plan {
   int error = 0;
   long writes = 0;
   long syncs = 0;
+  long reads = 0;
 };
 
 // Read once: the hook belongs to the process, not to a shop.
@@ -53,6 +54,7 @@ Plan& ThePlan() {
     if (what == "exit-after-sync") p.action = Action::ExitAfterSync;
     if (what == "fail-write") p.action = Action::FailWrite;
     if (what == "fail-sync") p.action = Action::FailSync;
+    if (what == "fail-read") p.action = Action::FailRead;
     if (p.target < 1) p.action = Action::None;
     return p;
   }();
@@ -99,6 +101,13 @@ int FaultBeforeSync() {
 void FaultAfterSync() {
   const Plan& plan = ThePlan();
   if (plan.action == Action::ExitAfterSync && plan.syncs == plan.target) ::_exit(kFaultExitStatus);
+}
+
+int FaultBeforeRead() {
+  Plan& plan = ThePlan();
+  if (plan.action == Action::None) return 0;
+  ++plan.reads;
+  return plan.action == Action::FailRead && plan.reads == plan.target ? plan.error : 0;
 }
 
 }  // namespace ct

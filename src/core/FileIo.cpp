@@ -100,6 +100,7 @@ IoStatus ReadAt(const FileDescriptor& file, std::int64_t offset, void* out, std:
   got = 0;
   if (!file.IsOpen()) return IoStatus::Failed(EBADF);
   if (offset < 0) return IoStatus::Failed(EINVAL);
+  if (const int injected = FaultBeforeRead()) return IoStatus::Failed(injected);
   auto* bytes = static_cast<unsigned char*>(out);
   while (got < size) {
     const ssize_t read = ::pread(file.Get(), bytes + got, size - got, static_cast<off_t>(offset + static_cast<std::int64_t>(got)));

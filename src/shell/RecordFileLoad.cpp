@@ -131,7 +131,7 @@ struct ActivityGathering<FilmRecord> {
   }
   void Done(Shop& shop, const unsigned char* last) {
     shop.loadedActivity.dueStamps = std::move(dueStamps);
-    if (last) std::memcpy(&shop.films.current, last, sizeof(FilmRecord));
+    std::memcpy(&shop.films.current, last, sizeof(FilmRecord));
   }
 };
 
@@ -143,7 +143,7 @@ struct ActivityGathering<MemberRecord> {
   }
   void Done(Shop& shop, const unsigned char* last) {
     shop.loadedActivity.activeMembers = activeMembers;
-    if (last) std::memcpy(&shop.members.current, last, sizeof(MemberRecord));
+    std::memcpy(&shop.members.current, last, sizeof(MemberRecord));
   }
 };
 
@@ -219,8 +219,9 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
           lastLive = lastNow;
           liveInOrder = inOrder;
         });
-    // Slots a failed or short read left unread have no key.
-    if constexpr (Kind::kHasKeys) std::fill(keys.begin() + read, keys.end(), SortKey{});
+    // A file that cannot be read to its end would leave records out of the
+    // index, and a new record could then take a number one of them holds.
+    if (read < count) return fatal("not readable.");
     index.pairs.resize(liveCount);
     const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
     if (!liveInOrder) std::stable_sort(index.pairs.begin(), index.pairs.end(), byNumber);
@@ -229,7 +230,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     index.deletedCount = static_cast<std::int32_t>(deleted.size());
     index.pairs.insert(index.pairs.begin(), deleted.begin(), deleted.end());
     // The first activity count leaves the last record current.
-    activity.Done(shop, read == count ? last : nullptr);
+    activity.Done(shop, last);
     file.index = std::move(index);
     file.keys = std::move(keys);
   } catch (const std::bad_alloc&) {

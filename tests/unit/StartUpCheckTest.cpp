@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 
+#include "core/FaultInjection.h"
 #include "core/FixedText.h"
 #include "records/ConfigBlock.h"
 #include "shell/StartUpCheck.h"
@@ -68,6 +70,25 @@ TEST(StartUpCheck, EachBrokenFileStopsTheStartWithItsOneMessage) {
     EXPECT_EQ(t.ui.messages[0].text, c.message);
     EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");
     EXPECT_EQ(t.Snapshot(), before) << c.message;
+  }
+}
+
+// A record file that fails part way would leave records out of the index, and
+// a new record could take a number one of them holds: the start stops instead.
+TEST(StartUpCheck, ARecordFileThatCannotBeReadStopsTheStart) {
+  // Each small file is one read, in the order films, members, stock.
+  const char* const messages[] = {"Data file: film.dat, not readable.", "Data file: member.dat, not readable.",
+                                  "Data file: mans.dat, not readable."};
+  for (long read = 1; read <= 3; ++read) {
+    ShopFiles t;
+    const auto before = t.Snapshot();
+    InjectFault(Fault::FailRead, read, EIO);
+    EXPECT_FALSE(StartUpCheck(t.shop, t.ui));
+    InjectFault(Fault::None);
+    ASSERT_EQ(t.ui.messages.size(), 1u) << read;
+    EXPECT_EQ(t.ui.messages[0].text, messages[read - 1]);
+    EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");
+    EXPECT_EQ(t.Snapshot(), before) << read;
   }
 }
 
