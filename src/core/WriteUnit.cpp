@@ -41,9 +41,16 @@ const WriteUnit::Note* WriteUnit::NoteOf(std::size_t op) const {
 void WriteUnit::Drop() {
   ops_.clear();
   notes_.clear();
+  followUps_.clear();
   auto undo = std::move(undo_);
   undo_.clear();
   for (auto step = undo.rbegin(); step != undo.rend(); ++step) (*step)();
+}
+
+std::vector<std::function<void()>> WriteUnit::TakeFollowUps() {
+  std::vector<std::function<void()>> taken = std::move(followUps_);
+  followUps_.clear();
+  return taken;
 }
 
 bool WriteUnit::Overlay(std::string_view file, std::int64_t offset, void* out, std::size_t size) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The changes of one all-or-nothing unit, collected in memory until the
-// journal commits them: record writes, whole-file replacements and appends.
+// journal commits them: record writes, whole-file replacements and appends,
+// with what goes back when they are dropped and what follows once they stand.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +32,12 @@ class WriteUnit {
 
   // Memory that must go back as it was when the unit is dropped.
   void OnDrop(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
-  // Forgets the changes and runs the undo steps, newest first.
+  // Forgets the changes and the follow-ups and runs the undo steps, newest first.
   void Drop();
+
+  // What the command does once the changes stand, kept for the one who commits.
+  void AfterCommit(std::function<void()> followUp) { followUps_.push_back(std::move(followUp)); }
+  std::vector<std::function<void()>> TakeFollowUps();
 
   bool Empty() const { return ops_.empty(); }
   const std::vector<JournalOp>& Ops() const { return ops_; }
@@ -46,6 +51,7 @@ class WriteUnit {
   std::vector<JournalOp> ops_;
   std::vector<Note> notes_;
   std::vector<std::function<void()>> undo_;
+  std::vector<std::function<void()>> followUps_;
 };
 
 }  // namespace ct

@@ -9,10 +9,40 @@
 
 namespace ct {
 
+// What the shop holds as current and a command's steps change on the way to
+// the files.
+struct ChangeUnit::CurrentRecords {
+  template <class Record>
+  struct Current {
+    explicit Current(const RecordFile<Record>& file) : record(file.current), slot(file.currentSlot) {}
+    void RestoreInto(RecordFile<Record>& file) const {
+      file.current = record;
+      file.currentSlot = slot;
+    }
+    Record record;
+    std::int32_t slot;
+  };
+
+  explicit CurrentRecords(const Shop& shop)
+      : member(shop.members), film(shop.films), stock(shop.stock), reservation(shop.reservation) {}
+  void RestoreInto(Shop& shop) const {
+    member.RestoreInto(shop.members);
+    film.RestoreInto(shop.films);
+    stock.RestoreInto(shop.stock);
+    shop.reservation = reservation;
+  }
+
+  Current<MemberRecord> member;
+  Current<FilmRecord> film;
+  Current<StockRecord> stock;
+  ReservationDay reservation;
+};
+
 ChangeUnit::ChangeUnit(Shop& shop, Ui& ui) : shop_(shop), ui_(ui) {
   if (shop.journal.OpenUnit()) return;
   outermost_ = true;
   own_ = std::make_unique<WriteUnit>();
+  opened_ = std::make_unique<const CurrentRecords>(shop);
   shop.journal.SetOpenUnit(own_.get());
   const auto before = std::make_shared<ConfigBlock>(shop.config);
   own_->OnDrop([&shop, before] { shop.config = *before; });
@@ -22,8 +52,15 @@ ChangeUnit::~ChangeUnit() {
   if (!outermost_) return;
   if (!finished_) {
     shop_.journal.SetOpenUnit(nullptr);
-    own_->Drop();
+    Drop();
   }
+}
+
+void ChangeUnit::Drop() {
+  const bool collected = !own_->Empty();
+  own_->Drop();
+  // Last, after the steps' own undo: the records go back to the open.
+  if (collected) opened_->RestoreInto(shop_);
 }
 
 WriteUnit& ChangeUnit::Writes() { return *shop_.journal.OpenUnit(); }
@@ -48,11 +85,21 @@ void ChangeUnit::Append(std::string_view file, std::string_view bytes, std::stri
 
 void ChangeUnit::OnDrop(std::function<void()> undo) { Writes().OnDrop(std::move(undo)); }
 
+void ChangeUnit::AfterCommit(std::function<void()> followUp) {
+  if (!finished_) {
+    Writes().AfterCommit(std::move(followUp));
+  } else if (committed_) {
+    followUp();
+  }
+}
+
 bool ChangeUnit::Commit() {
-  if (!outermost_ || finished_) return true;
+  if (!outermost_) return true;
+  if (finished_) return committed_;
   finished_ = true;
   shop_.journal.SetOpenUnit(nullptr);
   const CommitResult result = shop_.journal.Commit(*own_);
+  committed_ = result.Committed();
   // The message comes last: a script that stops at it has nothing left to undo.
   const WriteUnit::Note* note = nullptr;
   if (result.phase != CommitPhase::Done) {
@@ -61,9 +108,12 @@ bool ChangeUnit::Commit() {
   }
   WriteUnit::Note shown;
   if (note) shown = *note;
-  if (result.phase == CommitPhase::NotJournaled) own_->Drop();
+  if (result.phase == CommitPhase::NotJournaled) Drop();
   if (note) ui_.Message(shown.text, shown.caption, MessageButtons::Ok);
-  return result.Committed();
+  if (!committed_) return false;
+  // Only now may the command say that it happened.
+  for (const std::function<void()>& followUp : own_->TakeFollowUps()) followUp();
+  return true;
 }
 
 }  // namespace ct
