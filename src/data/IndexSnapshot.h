@@ -5,8 +5,10 @@
 // own storage, in large pages, would be fresh pages to fault in every time.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "data/ChangeUnit.h"
 #include "records/RecordFile.h"
 
 namespace ct {
@@ -37,5 +39,13 @@ class IndexSnapshot {
   std::int32_t deletedCount_;
   std::int32_t onSystemCount_;
 };
+
+// The index, keys and counters as they are now, for the unit if it is
+// dropped; the unit itself puts the current record back.
+template <class Record>
+void KeepIndexForDrop(ChangeUnit& unit, RecordFile<Record>& file) {
+  auto before = std::make_shared<const IndexSnapshot>(file);
+  unit.OnDrop([&file, before] { before->RestoreInto(file); });
+}
 
 }  // namespace ct

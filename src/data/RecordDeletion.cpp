@@ -1,6 +1,5 @@
 #include "data/RecordDeletion.h"
 
-#include <memory>
 #include <string_view>
 
 #include "data/ChangeUnit.h"
@@ -24,12 +23,7 @@ bool DeleteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     return false;
   }
   ChangeUnit unit(shop, ui);
-  const auto indexBefore = std::make_shared<const IndexSnapshot>(file);
-  const Record before = file.current;
-  unit.OnDrop([&file, indexBefore, before] {
-    indexBefore->RestoreInto(file);
-    file.current = before;
-  });
+  KeepIndexForDrop(unit, file);
   unit.Write(Kind::kFileName, RecordOffset<Record>(file.currentSlot),
              std::string_view(reinterpret_cast<const char*>(&deleted), sizeof deleted), Kind::kDeletedWriteFailed,
              "Problem");

@@ -1,6 +1,5 @@
 #include "data/RecordStore.h"
 
-#include <memory>
 #include <string>
 
 #include "core/FixedText.h"
@@ -58,17 +57,6 @@ bool OpensForWriting(const std::filesystem::path& path) { return OpenFile(path, 
 template <class Record>
 std::string_view BytesOf(const Record& record) {
   return {reinterpret_cast<const char*>(&record), sizeof record};
-}
-
-// The index, keys and counters as they were, for a unit that is dropped.
-template <class Record>
-void KeepIndexForDrop(ChangeUnit& unit, RecordFile<Record>& file) {
-  auto before = std::make_shared<const IndexSnapshot>(file);
-  const std::int32_t slot = file.currentSlot;
-  unit.OnDrop([&file, before, slot] {
-    before->RestoreInto(file);
-    file.currentSlot = slot;
-  });
 }
 
 }  // namespace
