@@ -10,6 +10,7 @@
 #include "core/AtomicCopy.h"
 #include "core/CivilDays.h"
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
@@ -40,6 +41,15 @@ std::string OfferedDirectory(const Shop& shop) {
 bool IsShopDirectory(const Shop& shop, const std::filesystem::path& target) {
   std::error_code ec;
   return std::filesystem::equivalent(target, shop.dataDir, ec);
+}
+
+// The time of this backup, into ct.cfg before the copies so that they hold
+// it; a block the disk refuses keeps the time of the last backup made.
+bool SaveBackupTime(Shop& shop, Ui& ui, const TimeFields& at) {
+  ChangeUnit unit(shop, ui);
+  shop.config.backupTime = at;
+  SaveConfigBlock(shop, ui);
+  return unit.Commit();
 }
 
 // The log entry, then the copies; false after the message of a failed copy.
@@ -85,8 +95,7 @@ constexpr long long kMinutesPerDay = 24 * 60;
 void Backup(Shop& shop, Ui& ui) {
   TimeStamp(shop);
   const TimeFields at = TimeFieldsOf(shop.lastReading);
-  shop.config.backupTime = at;
-  if (!SaveConfigBlock(shop, ui)) return;
+  if (!SaveBackupTime(shop, ui, at)) return;
 
   const std::optional<std::string> answer = PathPrompt(ui, "Backup: enter the directory", OfferedDirectory(shop));
   if (!answer) return;
@@ -117,8 +126,7 @@ void AutomaticBackup(Shop& shop, Ui& ui) {
   if (IsShopDirectory(shop, target)) return;
 
   ui.Notice(true);
-  shop.config.backupTime = at;
-  const bool done = SaveConfigBlock(shop, ui) && CopyBackupSet(shop, ui, target, at);
+  const bool done = SaveBackupTime(shop, ui, at) && CopyBackupSet(shop, ui, target, at);
   ui.Notice(false);
   if (!done) {
     ui.Message(Format("The automatic backup to %s could not be made.", directory.c_str()), "File backup",

@@ -22,11 +22,11 @@ void AmendCredit(Shop& shop, Ui& ui) {
       PromptDialog(ui, Format("%d %s, owed:", member.number, surname.c_str()), Format("%.2f", member.owed));
   if (!answer) return;
 
+  // The balance and its log entry stand together: the log never tells of a
+  // balance the file did not take, and a balance the file refused is not kept.
+  ChangeUnit unit(shop, ui);
   const float before = member.owed;
   member.owed = ParseAmount(*answer);
-  // The balance and its log entry stand together: the log never tells of a
-  // balance the file did not take.
-  ChangeUnit unit(shop, ui);
   if (!WriteMember(shop, ui)) return;
   const std::string entry = Format("\r\nCredit adjustment: %d %s\r\n", member.number, surname.c_str()) +
                             Format("Before: %.2f, After: %.2f\r\n", before, member.owed) + "\r\n";

@@ -31,10 +31,11 @@ void LostCard(Shop& shop, Ui& ui) {
   const Reply copy = ui.Message("Press Yes to copy to a new number.", "Card stopped. The record may still be listed.",
                                 MessageButtons::YesNoCancel);
   if (copy == Reply::Cancel) return;
+  // The stopped card and its copy under the new number stand together; if
+  // they cannot be stored the member found stays current, as the file holds it.
+  ChangeUnit unit(shop, ui);
   MemberRecord& member = shop.members.current;
   member.category = kStoppedCardCategory;
-  // The stopped card and its copy under the new number stand together.
-  ChangeUnit unit(shop, ui);
   if (!WriteMember(shop, ui)) return;
   if (copy != Reply::Yes) {
     unit.Commit();
@@ -53,15 +54,17 @@ void LostCard(Shop& shop, Ui& ui) {
   member.category = 1;
   const std::string title(TextOf(member.title));
   const std::string surname(TextOf(member.surname));
-  ui.Message(Format("New number: %d\r\nName: %s %s %s", member.number, title.c_str(),
-                    std::string(TextOf(member.initial)).c_str(), surname.c_str()),
-             "Card stopped. Record may still be listed.");
   if (!StoreNewRecord(shop, ui, shop.members)) {
     unit.Commit();  // the card is stopped all the same
     return;
   }
   if (member.hasPicture == 1) CopyPicture(shop, unit, oldNumber, member.number);
   if (!unit.Commit()) return;
+  // The new number is given only once the copy stands: a number the file
+  // refused must not go on a card.
+  ui.Message(Format("New number: %d\r\nName: %s %s %s", member.number, title.c_str(),
+                    std::string(TextOf(member.initial)).c_str(), surname.c_str()),
+             "Card stopped. Record may still be listed.");
 
   // Unlike the new member's, this count line always shows the deleted records.
   const RecordIndex& index = shop.members.index;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/FixedText.h"
+#include "data/ChangeUnit.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
 #include "print/ReservationPrint.h"
@@ -22,8 +23,10 @@ namespace {
 constexpr std::string_view kCaption = "Reservations";
 constexpr std::size_t kLongestText = ReservationDay::kTextChars - 1;  // 29
 
-void SaveDay(Shop& shop, Ui& ui) {
-  if (SaveReservationDay(shop, ui)) ui.Message("Updated", kCaption);
+// The changed day to the file, in the unit opened before the change: a day
+// the disk refuses goes back as it was read, and is not reported updated.
+void SaveDay(Shop& shop, Ui& ui, ChangeUnit& unit) {
+  if (SaveReservationDay(shop, ui) && unit.Commit()) ui.Message("Updated", kCaption);
 }
 
 // "30 characters" for a text that does not fit its 29; either button goes on.
@@ -79,6 +82,7 @@ void AddReservations(Shop& shop, Ui& ui, int day) {
   }
   // Cancel drops every entry of this add, so the buffer goes back as read.
   const ReservationDay asRead = book;
+  ChangeUnit unit(shop, ui);
   for (;;) {
     const int slot = FirstFreeSlot(book);
     if (slot < ReservationDay::kSlots) {
@@ -108,7 +112,7 @@ void AddReservations(Shop& shop, Ui& ui, int day) {
       break;
     }
   }
-  SaveDay(shop, ui);
+  SaveDay(shop, ui, unit);
 }
 
 std::optional<int> ChooseReservedDay(Shop& shop, Ui& ui) {
@@ -130,9 +134,10 @@ void AmendReservation(Shop& shop, Ui& ui) {
   if (!member) return;
   const std::optional<std::string> film = AskText(ui, "Film:", TextOf(book.filmText[*slot]));
   if (!film) return;
+  ChangeUnit unit(shop, ui);
   SetText(book.memberText[*slot], *member);
   SetText(book.filmText[*slot], *film);
-  SaveDay(shop, ui);
+  SaveDay(shop, ui, unit);
 }
 
 void DeleteReservation(Shop& shop, Ui& ui) {
@@ -140,6 +145,7 @@ void DeleteReservation(Shop& shop, Ui& ui) {
   const std::optional<int> slot = ChooseEntry(shop, ui, "Delete reservation");
   if (!slot) return;
   ReservationDay& book = shop.reservation;
+  ChangeUnit unit(shop, ui);
   // Closing up: every later reservation moves one slot down. The text entries
   // have a spare at the end, always empty, that the last slot takes.
   for (int j = *slot; j < ReservationDay::kSlots; ++j) {
@@ -149,7 +155,7 @@ void DeleteReservation(Shop& shop, Ui& ui) {
   }
   book.slotState[ReservationDay::kSlots - 1] = ReservationDay::kFree;
   --book.count;
-  SaveDay(shop, ui);
+  SaveDay(shop, ui, unit);
 }
 
 void PrintReservations(Shop& shop, Ui& ui) {

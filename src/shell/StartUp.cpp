@@ -148,9 +148,9 @@ void ShutDownShop(Shop& shop, Ui& ui) {
   if (shop.startupFailed) return;
   AutomaticBackup(shop, ui);
   TimeStamp(shop);
-  shop.config.switchOffTime = TimeFieldsOf(shop.lastReading);
   // The day's totals and the switch-off entry are saved together.
   ChangeUnit unit(shop, ui);
+  shop.config.switchOffTime = TimeFieldsOf(shop.lastReading);
   SaveConfigBlock(shop, ui);
   const std::string switchedOff =
       LogEntryPrefix(shop) + Format("  Switched off. Passwords: %s\r\n", PasswordState(shop));

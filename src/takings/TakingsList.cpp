@@ -58,10 +58,11 @@ void AdjustTakings(Shop& shop, Ui& ui) {
   const std::optional<std::string> answer =
       PromptDialog(ui, "Takings adjustment:", Format("%.2f", shop.config.takingsToday));
   if (!answer) return;
-  // The new figure stands in any case; ct.cfg and the log line take it
-  // together, so the file agrees with the log even without the exit save.
-  shop.config.takingsToday = ParseAmount(*answer);
+  // ct.cfg and the log line take the new figure together, so the file agrees
+  // with the log even without the exit save. A log that cannot be opened
+  // loses only its line; a disk that refuses both keeps the old figure.
   ChangeUnit unit(shop, ui);
+  shop.config.takingsToday = ParseAmount(*answer);
   SaveConfigBlock(shop, ui);
   AppendLogEntry(shop, ui, Format("\r\nTakings adjustment: %.2f\r\n", shop.config.takingsToday),
                  LogFailureMessage::FatalError);
