@@ -158,9 +158,9 @@ void PurgeLogFiles(Shop& shop, Ui& ui) {
   bool removed = true;
   for (const char* file : {kOldLogFile, kLogFile})
     if (!RemoveFile(shop.File(file))) removed = false;
-  // The names are gone for good only once the directory is on disk.
-  if (removed) SyncDirectory(shop.dataDir);
-  // A log that is still there must not be reported as purged.
+  // The names are gone for good only once the directory is on disk: until
+  // then a log may still come back, and is not reported as purged.
+  if (removed && !SyncDirectory(shop.dataDir)) removed = false;
   if (!removed) {
     ui.Message("Unable to delete file.", "Purge Log files: bun2.dat and bun4.dat");
     return;
