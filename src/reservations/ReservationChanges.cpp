@@ -23,9 +23,11 @@ namespace {
 constexpr std::string_view kCaption = "Reservations";
 constexpr std::size_t kLongestText = ReservationDay::kTextChars - 1;  // 29
 
-// The changed day to the file, in the unit opened before the change: a day
-// the disk refuses goes back as it was read, and is not reported updated.
-void SaveDay(Shop& shop, Ui& ui, ChangeUnit& unit) {
+// The day as changed becomes the current day and goes to the file together:
+// a day the disk refuses leaves the day as read, and is not reported updated.
+void SaveDay(Shop& shop, Ui& ui, const ReservationDay& changed) {
+  ChangeUnit unit(shop, ui);
+  shop.reservation = changed;
   if (SaveReservationDay(shop, ui) && unit.Commit()) ui.Message("Updated", kCaption);
 }
 
@@ -75,33 +77,26 @@ std::optional<std::string> AskText(Ui& ui, std::string_view question, std::strin
 
 void AddReservations(Shop& shop, Ui& ui, int day) {
   if (!ReadReservationDay(shop, ui, day)) return;
-  ReservationDay& book = shop.reservation;
-  if (book.count >= ReservationDay::kSlots) {
+  if (shop.reservation.count >= ReservationDay::kSlots) {
     ui.Message("Total reached", kCaption);
     return;
   }
-  // Cancel drops every entry of this add, so the buffer goes back as read.
-  const ReservationDay asRead = book;
-  ChangeUnit unit(shop, ui);
+  // The entries go into a copy: Cancel drops every entry of this add, and the
+  // day stays as read.
+  ReservationDay book = shop.reservation;
   for (;;) {
     const int slot = FirstFreeSlot(book);
     if (slot < ReservationDay::kSlots) {
       SetText(book.memberText[slot], "");
       const std::optional<std::string> member =
           PromptDialog(ui, Format("%d, Member details (Enter to finish):", slot + 1), "");
-      if (!member) {
-        book = asRead;
-        return;
-      }
+      if (!member) return;
       if (TooLong(ui, *member)) continue;
       SetText(book.memberText[slot], *member);
       if (member->empty()) break;
       SetText(book.filmText[slot], "");
       const std::optional<std::string> film = PromptDialog(ui, "Film:", "");
-      if (!film) {
-        book = asRead;
-        return;
-      }
+      if (!film) return;
       if (TooLong(ui, *film)) continue;
       SetText(book.filmText[slot], *film);
       book.slotState[slot] = ReservationDay::kOccupied;
@@ -112,7 +107,7 @@ void AddReservations(Shop& shop, Ui& ui, int day) {
       break;
     }
   }
-  SaveDay(shop, ui, unit);
+  SaveDay(shop, ui, book);
 }
 
 std::optional<int> ChooseReservedDay(Shop& shop, Ui& ui) {
@@ -129,23 +124,21 @@ void AmendReservation(Shop& shop, Ui& ui) {
   if (!ChooseReservedDay(shop, ui)) return;
   const std::optional<int> slot = ChooseEntry(shop, ui, "Amend reservation");
   if (!slot) return;
-  ReservationDay& book = shop.reservation;
+  ReservationDay book = shop.reservation;
   const std::optional<std::string> member = AskText(ui, "Member details:", TextOf(book.memberText[*slot]));
   if (!member) return;
   const std::optional<std::string> film = AskText(ui, "Film:", TextOf(book.filmText[*slot]));
   if (!film) return;
-  ChangeUnit unit(shop, ui);
   SetText(book.memberText[*slot], *member);
   SetText(book.filmText[*slot], *film);
-  SaveDay(shop, ui, unit);
+  SaveDay(shop, ui, book);
 }
 
 void DeleteReservation(Shop& shop, Ui& ui) {
   if (!ChooseReservedDay(shop, ui)) return;
   const std::optional<int> slot = ChooseEntry(shop, ui, "Delete reservation");
   if (!slot) return;
-  ReservationDay& book = shop.reservation;
-  ChangeUnit unit(shop, ui);
+  ReservationDay book = shop.reservation;
   // Closing up: every later reservation moves one slot down. The text entries
   // have a spare at the end, always empty, that the last slot takes.
   for (int j = *slot; j < ReservationDay::kSlots; ++j) {
@@ -155,7 +148,7 @@ void DeleteReservation(Shop& shop, Ui& ui) {
   }
   book.slotState[ReservationDay::kSlots - 1] = ReservationDay::kFree;
   --book.count;
-  SaveDay(shop, ui, unit);
+  SaveDay(shop, ui, book);
 }
 
 void PrintReservations(Shop& shop, Ui& ui) {
