@@ -11,6 +11,9 @@
 # every file make-shop writes for it must match byte for byte. A NAME.check
 # script, when present, runs in the data directory afterwards (with
 # $SCENARIO_DIR and $MAKE_SHOP set) and fails the scenario with a non-zero status.
+# A NAME.env holds NAME=VALUE lines (# starts a comment) set for the program's
+# run only, not for make-shop or the setup: CINETROVE_FAULT=fail-write:N:ENOSPC
+# makes the disk refuse a write, as the failure scenarios need.
 set -uo pipefail
 binary=$1
 script=$2
@@ -36,7 +39,15 @@ fi
 expected_status=0
 [ -f "$base.status" ] && expected_status=$(cat "$base.status")
 
-"$binary" --data "$data" --script "$script" > "$data/.transcript" 2> "$data/.stderr"
+environment=()
+if [ -f "$base.env" ]; then
+  while IFS= read -r line; do
+    case $line in '' | '#'*) continue ;; esac
+    environment+=("$line")
+  done < "$base.env"
+fi
+
+env ${environment[@]+"${environment[@]}"} "$binary" --data "$data" --script "$script" > "$data/.transcript" 2> "$data/.stderr"
 status=$?
 failed=0
 if [ "$status" != "$expected_status" ]; then
