@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,108 @@ TEST(ChangeUnit, AFileThatRefusesTheChangeIsFinishedLater) {
   s.t.shop.members.current = MemberRecord{};
   ASSERT_EQ(FindMember(s.t.shop, s.t.ui, 1, false), 1);
   EXPECT_EQ(s.t.shop.members.current.owed, 4.0f);
+}
+
+// The follow-ups of a unit and of the units joined to it run in the order
+// given, once the files hold the change (or the journal does); after a
+// refused commit or a drop none runs, and a joined unit's commit runs none.
+TEST(ChangeUnit, FollowUpsRunOnlyOnceTheChangeStands) {
+  enum class End { Committed, Journaled, Refused, Dropped };
+  for (const End end : {End::Committed, End::Journaled, End::Refused, End::Dropped}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    UnitShop s;
+    const auto before = s.Files();
+    std::vector<std::string> ran;
+    {
+      ChangeUnit unit(s.t.shop, s.t.ui);
+      unit.AfterCommit([&] { ran.push_back(s.Files() != before ? "outer, on disk" : "outer"); });
+      {
+        ChangeUnit inner(s.t.shop, s.t.ui);
+        s.t.shop.config.takingsToday += 1;
+        SaveConfigBlock(s.t.shop, s.t.ui);
+        inner.AfterCommit([&] { ran.push_back("inner"); });
+        EXPECT_TRUE(inner.Commit());
+      }
+      EXPECT_TRUE(ran.empty());
+      std::optional<test::DiskFault> fault;
+      if (end == End::Journaled) fault.emplace(2, EIO);  // the journal is taken, ct.cfg refused
+      if (end == End::Refused) fault.emplace(1, ENOSPC);
+      if (end != End::Dropped) {
+        EXPECT_EQ(unit.Commit(), end != End::Refused);
+      }
+      fault.reset();
+      // Given after the commit, a follow-up runs at once if the change stands.
+      unit.AfterCommit([&] { ran.push_back("late"); });
+    }
+    switch (end) {
+      case End::Committed: EXPECT_EQ(ran, (std::vector<std::string>{"outer, on disk", "inner", "late"})); break;
+      case End::Journaled: EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner", "late"})); break;
+      case End::Refused:
+      case End::Dropped: EXPECT_TRUE(ran.empty()); break;
+    }
+  }
+}
+
+// A refused commit, and a drop after a change was collected, put the current
+// member, film, stock line and reservation day back as they were when the
+// unit opened, so the next command sees what the files hold. A drop with
+// nothing collected (a Cancel) and a change that stands keep them as the
+// command left them.
+TEST(ChangeUnit, TheCurrentRecordsGoBackWithARefusedOrAbandonedChange) {
+  struct Case {
+    const char* name;
+    bool write, commit;
+    long faultAt;
+    int error;
+    bool putBack;
+  };
+  const Case cases[] = {
+      {"refused", true, true, 1, ENOSPC, true},
+      {"dropped after a write", true, false, 0, 0, true},
+      {"dropped with nothing collected", false, false, 0, 0, false},
+      {"journaled, member.dat refused", true, true, 2, EIO, false},
+      {"committed", true, true, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UnitShop s;
+    Shop& shop = s.t.shop;
+    ASSERT_EQ(FindMember(shop, s.t.ui, 2, false), 2);
+    shop.films.current = test::MakeFilm(5, "ALIEN");
+    shop.films.currentSlot = 4;
+    shop.stock.current = test::MakeStockLine(7, "TOFFEE");
+    shop.reservation.count = 3;
+    {
+      ChangeUnit unit(shop, s.t.ui);
+      FindMember(shop, s.t.ui, 1, false);
+      shop.members.current.owed = 9;
+      shop.films.current.onHireTo = 1;
+      shop.films.currentSlot = 0;
+      shop.stock.current.quantity = 12;
+      shop.reservation.count = 4;
+      if (c.write) WriteMember(shop, s.t.ui);
+      std::optional<test::DiskFault> fault;
+      if (c.faultAt) fault.emplace(c.faultAt, c.error);
+      if (c.commit) unit.Commit();
+    }
+    if (c.putBack) {
+      EXPECT_EQ(shop.members.current.number, 2);
+      EXPECT_EQ(shop.members.current.owed, 0.0f);
+      EXPECT_EQ(shop.members.currentSlot, 1);
+      EXPECT_EQ(shop.films.current.onHireTo, 0);
+      EXPECT_EQ(shop.films.currentSlot, 4);
+      EXPECT_EQ(shop.stock.current.quantity, 0);
+      EXPECT_EQ(shop.reservation.count, 3);
+    } else {
+      EXPECT_EQ(shop.members.current.number, 1);
+      EXPECT_EQ(shop.members.current.owed, 9.0f);
+      EXPECT_EQ(shop.members.currentSlot, 0);
+      EXPECT_EQ(shop.films.current.onHireTo, 1);
+      EXPECT_EQ(shop.films.currentSlot, 0);
+      EXPECT_EQ(shop.stock.current.quantity, 12);
+      EXPECT_EQ(shop.reservation.count, 4);
+    }
+  }
 }
 
 }  // namespace
