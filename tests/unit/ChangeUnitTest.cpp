@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/ChangeUnit.h"
@@ -218,23 +219,15 @@ TEST(ChangeUnit, TheCurrentRecordsGoBackWithARefusedOrAbandonedChange) {
       if (c.faultAt) fault.emplace(c.faultAt, c.error);
       if (c.commit) unit.Commit();
     }
-    if (c.putBack) {
-      EXPECT_EQ(shop.members.current.number, 2);
-      EXPECT_EQ(shop.members.current.owed, 0.0f);
-      EXPECT_EQ(shop.members.currentSlot, 1);
-      EXPECT_EQ(shop.films.current.onHireTo, 0);
-      EXPECT_EQ(shop.films.currentSlot, 4);
-      EXPECT_EQ(shop.stock.current.quantity, 0);
-      EXPECT_EQ(shop.reservation.count, 3);
-    } else {
-      EXPECT_EQ(shop.members.current.number, 1);
-      EXPECT_EQ(shop.members.current.owed, 9.0f);
-      EXPECT_EQ(shop.members.currentSlot, 0);
-      EXPECT_EQ(shop.films.current.onHireTo, 1);
-      EXPECT_EQ(shop.films.currentSlot, 0);
-      EXPECT_EQ(shop.stock.current.quantity, 12);
-      EXPECT_EQ(shop.reservation.count, 4);
-    }
+    // The member's number, balance and slot, the film's hirer and slot, the
+    // line's quantity, the day's count.
+    using Seen = std::tuple<std::int32_t, float, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+    const Seen seen{shop.members.current.number, shop.members.current.owed, shop.members.currentSlot,
+                    shop.films.current.onHireTo, shop.films.currentSlot, shop.stock.current.quantity,
+                    shop.reservation.count};
+    const Seen atOpen{2, 0.0f, 1, 0, 4, 0, 3};
+    const Seen asChanged{1, 9.0f, 0, 1, 0, 12, 4};
+    EXPECT_EQ(seen, c.putBack ? atOpen : asChanged);
   }
 }
 
