@@ -1,39 +1,21 @@
 #include "lists/ListCommands.h"
 
-#include "lists/FilmListPrint.h"
+#include "lists/AlphabeticalLists.h"
 #include "lists/FilmLists.h"
 #include "lists/Mailmerge.h"
-#include "lists/MemberListPrint.h"
-#include "lists/OverdueLetters.h"
-#include "lists/PrintSetup.h"
 #include "lists/MemberLists.h"
+#include "lists/OverdueLetters.h"
+#include "lists/OverdueMembersPrint.h"
+#include "lists/PrintSetup.h"
+#include "lists/RecentFilmsList.h"
 #include "lists/ReservationList.h"
+#include "lists/StockList.h"
 #include "lists/TransactionData.h"
 #include "reservations/ReservationChanges.h"
 #include "shop/CommandNumbers.h"
 
 namespace ct {
 namespace {
-
-template <int kind>
-void MemberList(Shop& shop, Ui& ui) {
-  ShowMemberList(shop, ui, kind);
-}
-
-template <int kind>
-void FilmList(Shop& shop, Ui& ui) {
-  ShowFilmList(shop, ui, kind);
-}
-
-template <int command>
-void PrintedFilmList(Shop& shop, Ui& ui) {
-  PrintFilmList(shop, ui, command);
-}
-
-template <int command>
-void PrintedMemberList(Shop& shop, Ui& ui) {
-  PrintMemberList(shop, ui, command);
-}
 
 // Command 1086: the day chosen, shown as the reservations list.
 void ListReservations(Shop& shop, Ui& ui) {
@@ -44,46 +26,46 @@ void Reminder(Shop& shop, Ui& ui) { PrintOverdueLetter(shop, ui, OverdueLetter::
 void FinalNotice(Shop& shop, Ui& ui) { PrintOverdueLetter(shop, ui, OverdueLetter::FinalNotice); }
 
 constexpr CommandRow kCommands[] = {
-    {command::kMembersFromNumber, MemberList<list_kind::kMembersFromNumber>},
-    {command::kMembersAlphabetically, MemberList<list_kind::kMembersAlphabetically>},
-    {command::kMembersOwing, MemberList<list_kind::kMembersOwing>},
-    {command::kMembersNotCategory1, MemberList<list_kind::kMembersNotCategory1>},
-    {command::kMembersActive, MemberList<list_kind::kMembersActive>},
+    {command::kMembersFromNumber, ShowList<member_lists::kFromNumber>},
+    {command::kMembersAlphabetically, ShowAlphabeticalList<MemberRecord>},
+    {command::kMembersOwing, ShowList<member_lists::kOwing>},
+    {command::kMembersNotCategory1, ShowList<member_lists::kNotCategory1>},
+    {command::kMembersActive, ShowList<member_lists::kActive>},
     {command::kTransactionData, TransactionData},
-    {command::kRecentRentals, MemberList<list_kind::kRecentRentals>},
-    {command::kMembersOverdue, MemberList<list_kind::kMembersOverdue>},
-    {command::kPrintMembersFromNumber, PrintedMemberList<command::kPrintMembersFromNumber>},
-    {command::kPrintMembersAlphabetically, PrintedMemberList<command::kPrintMembersAlphabetically>},
-    {command::kPrintMembersActive, PrintedMemberList<command::kPrintMembersActive>},
-    {command::kPrintMembersOwing, PrintedMemberList<command::kPrintMembersOwing>},
-    {command::kPrintMembersNotCategory1, PrintedMemberList<command::kPrintMembersNotCategory1>},
-    {command::kPrintMembersNotRentedSince, PrintedMemberList<command::kPrintMembersNotRentedSince>},
-    {command::kPrintOverdueMembers, PrintedMemberList<command::kPrintOverdueMembers>},
+    {command::kRecentRentals, ShowRecentRentals},
+    {command::kMembersOverdue, ShowList<member_lists::kOverdue>},
+    {command::kPrintMembersFromNumber, PrintList<member_lists::kPrintFromNumber>},
+    {command::kPrintMembersAlphabetically, PrintAlphabeticalList<MemberRecord>},
+    {command::kPrintMembersActive, PrintList<member_lists::kPrintActive>},
+    {command::kPrintMembersOwing, PrintList<member_lists::kPrintOwing>},
+    {command::kPrintMembersNotCategory1, PrintList<member_lists::kPrintNotCategory1>},
+    {command::kPrintMembersNotRentedSince, PrintList<member_lists::kPrintNotRentedSince>},
+    {command::kPrintOverdueMembers, PrintOverdueMembers},
     {command::kOverdueLetter1, Reminder},
     {command::kOverdueLetter2, FinalNotice},
     {command::kMailmerge, Mailmerge},
     {command::kPrintSetup, PrintSetup},
     {command::kListReservations, ListReservations},
-    {command::kPrintFilmsFromNumber, PrintedFilmList<command::kPrintFilmsFromNumber>},
-    {command::kPrintFilmsAlphabetically, PrintedFilmList<command::kPrintFilmsAlphabetically>},
-    {command::kPrintFilmsActive, PrintedFilmList<command::kPrintFilmsActive>},
-    {command::kPrintFilmsByCategory, PrintedFilmList<command::kPrintFilmsByCategory>},
-    {command::kPrintFilmsNotRentedSince, PrintedFilmList<command::kPrintFilmsNotRentedSince>},
-    {command::kPrintFilmsOverdue, PrintedFilmList<command::kPrintFilmsOverdue>},
-    {command::kPrintFilmsRentedToday, PrintedFilmList<command::kPrintFilmsRentedToday>},
-    {command::kPrintFilmsRentedOnDay, PrintedFilmList<command::kPrintFilmsRentedOnDay>},
-    {command::kPrintStock, PrintedFilmList<command::kPrintStock>},
-    {command::kStockList, FilmList<command::kStockList>},
-    {command::kFilmsFromNumber, FilmList<command::kFilmsFromNumber>},
-    {command::kFilmsAlphabetically, FilmList<command::kFilmsAlphabetically>},
-    {command::kFilmsByCategory, FilmList<command::kFilmsByCategory>},
-    {command::kFilmsByFormat, FilmList<command::kFilmsByFormat>},
-    {command::kFilmsByActor, FilmList<command::kFilmsByActor>},
-    {command::kFilmsByDirector, FilmList<command::kFilmsByDirector>},
-    {command::kFilmsOverdue, FilmList<command::kFilmsOverdue>},
-    {command::kFilmsRentedToday, FilmList<command::kFilmsRentedToday>},
-    {command::kFilmsActive, FilmList<command::kFilmsActive>},
-    {command::kFilmsRentedOnDay, FilmList<command::kFilmsRentedOnDay>},
+    {command::kPrintFilmsFromNumber, PrintList<film_lists::kPrintFromNumber>},
+    {command::kPrintFilmsAlphabetically, PrintAlphabeticalList<FilmRecord>},
+    {command::kPrintFilmsActive, PrintList<film_lists::kPrintActive>},
+    {command::kPrintFilmsByCategory, PrintList<film_lists::kPrintByCategory>},
+    {command::kPrintFilmsNotRentedSince, PrintList<film_lists::kPrintNotRentedSince>},
+    {command::kPrintFilmsOverdue, PrintList<film_lists::kPrintOverdue>},
+    {command::kPrintFilmsRentedToday, PrintList<film_lists::kPrintRentedToday>},
+    {command::kPrintFilmsRentedOnDay, PrintList<film_lists::kPrintRentedOnDay>},
+    {command::kPrintStock, PrintStockList},
+    {command::kStockList, ShowStockList},
+    {command::kFilmsFromNumber, ShowList<film_lists::kFromNumber>},
+    {command::kFilmsAlphabetically, ShowAlphabeticalList<FilmRecord>},
+    {command::kFilmsByCategory, ShowList<film_lists::kByCategory>},
+    {command::kFilmsByFormat, ShowList<film_lists::kByFormat>},
+    {command::kFilmsByActor, ShowList<film_lists::kByActor>},
+    {command::kFilmsByDirector, ShowList<film_lists::kByDirector>},
+    {command::kFilmsOverdue, ShowList<film_lists::kOverdue>},
+    {command::kFilmsRentedToday, ShowList<film_lists::kRentedToday>},
+    {command::kFilmsActive, ShowList<film_lists::kActive>},
+    {command::kFilmsRentedOnDay, ShowList<film_lists::kRentedOnDay>},
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "core/FixedText.h"
 #include "data/ListWindow.h"
-#include "lists/MemberLists.h"
 #include "reservations/DayDate.h"
 #include "records/ReservationDay.h"
 #include "shop/Shop.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A day of the reservation book in the list window (list kind 1002).
+// A day of the reservation book in the list window.
 
 namespace ct {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "lists/MemberLists.h"
+#include "lists/RecentFilmsList.h"
 #include "members/AmendMember.h"
 #include "rental/Rental.h"
 #include "shell/LargeButtons.h"
@@ -28,7 +28,6 @@ struct KeyRow {
 
 constexpr Key Char(char c) { return {KeyName::Character, c}; }
 
-void RecentReturns(Shop& shop, Ui& ui) { ShowMemberList(shop, ui, list_kind::kRecentReturns); }
 void DayReturnRental(Shop& shop, Ui& ui) { RunRental(shop, ui, true); }
 
 constexpr KeyRow kKeys[] = {
@@ -37,7 +36,7 @@ constexpr KeyRow kKeys[] = {
     {{KeyName::F3}, command::kShowMember},  // member by number
     {{KeyName::F4}, command::kFindMember},  // member search by name
     {{KeyName::F5}, command::kShowFilm},  // film by number
-    {{KeyName::F6}, 0, RecentReturns},
+    {{KeyName::F6}, 0, ShowRecentReturns},
     {{KeyName::F7}, 0, DayReturnRental},
     {{KeyName::F9}, 0, AmendCurrentMember},
     {{KeyName::F11}, command::kTakings, nullptr, true},  // the takings list

@@ -1,0 +1,34 @@
+#pragma once
+// What the lists need of each record kind: the selection its lists take, its
+// file in the shop, and how the lists on screen read that file.
+
+#include "lists/FilmSelection.h"
+#include "lists/MemberSelection.h"
+#include "records/RecordIo.h"
+#include "shop/Shop.h"
+
+namespace ct {
+
+template <class Record>
+struct ListRecord;
+
+template <>
+struct ListRecord<MemberRecord> {
+  using Selection = MemberSelection;
+  static RecordFile<MemberRecord>& File(Shop& shop) { return shop.members; }
+  static constexpr RecordReader::Access kWalkAccess = RecordReader::Access::Positioned;
+};
+
+// A selective film list may pass over most of the file to fill a page, so the
+// lists on screen map it.
+template <>
+struct ListRecord<FilmRecord> {
+  using Selection = FilmSelection;
+  static RecordFile<FilmRecord>& File(Shop& shop) { return shop.films; }
+  static constexpr RecordReader::Access kWalkAccess = RecordReader::Access::MappedScan;
+};
+
+template <class Record>
+using SelectionOf = typename ListRecord<Record>::Selection;
+
+}  // namespace ct
