@@ -10,4 +10,7 @@ class Ui;
 // shop's reservation buffer.
 void ShowReservationList(Shop& shop, Ui& ui, int dayOffset);
 
+// The day chosen, then its list.
+void ListReservations(Shop& shop, Ui& ui);
+
 }  // namespace ct
