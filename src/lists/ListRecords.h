@@ -4,10 +4,12 @@
 
 #include "lists/FilmSelection.h"
 #include "lists/MemberSelection.h"
+#include "records/RecordFile.h"
 #include "records/RecordIo.h"
-#include "shop/Shop.h"
 
 namespace ct {
+
+struct Shop;
 
 template <class Record>
 struct ListRecord;
@@ -15,7 +17,7 @@ struct ListRecord;
 template <>
 struct ListRecord<MemberRecord> {
   using Selection = MemberSelection;
-  static RecordFile<MemberRecord>& File(Shop& shop) { return shop.members; }
+  static RecordFile<MemberRecord>& File(Shop& shop);
   static constexpr RecordReader::Access kWalkAccess = RecordReader::Access::Positioned;
 };
 
@@ -24,7 +26,7 @@ struct ListRecord<MemberRecord> {
 template <>
 struct ListRecord<FilmRecord> {
   using Selection = FilmSelection;
-  static RecordFile<FilmRecord>& File(Shop& shop) { return shop.films; }
+  static RecordFile<FilmRecord>& File(Shop& shop);
   static constexpr RecordReader::Access kWalkAccess = RecordReader::Access::MappedScan;
 };
 

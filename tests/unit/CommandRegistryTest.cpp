@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "shell/CommandRegistry.h"
 #include "shell/CommandViews.h"
@@ -75,7 +76,13 @@ TEST(CommandRegistry, EveryKeyAndHotKeyRunsOneRowAndEveryRowCanBeReached) {
   }
   EXPECT_EQ(hotKeys.size(), std::size_t(kHotKeyCount));
   for (char letter : kHotKeyLetters) EXPECT_EQ(hotKeys[letter], 1) << letter;
-  for (int command : kLargeButtonCommands) EXPECT_NE(FindCommand(command), nullptr) << command;
+  // A large button's tip names the key that does the same.
+  for (int i = 0; i < kLargeButtons; ++i) {
+    const CommandSpec* row = FindCommand(kLargeButtonCommands[i]);
+    ASSERT_NE(row, nullptr) << kLargeButtonCommands[i];
+    ASSERT_TRUE(row->key.has_value()) << row->number;
+    EXPECT_TRUE(std::string_view(kLargeButtonTips[i]).ends_with("(" + KeyText(*row->key) + ")")) << row->number;
+  }
 }
 
 // A hint after "\b" is a label only; it must name the item's own key.
