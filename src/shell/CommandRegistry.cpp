@@ -68,7 +68,7 @@ bool AgeCheckOn(const Shop& shop) { return shop.settings.GetBool(kAgeCheckSettin
 bool ReturnUndoOn(const Shop& shop) { return shop.settings.GetBool(kUndoReturnSetting, false); }
 bool AutomaticBackupOn(const Shop& shop) { return shop.settings.GetBool(kAutomaticBackupKey, true); }
 
-constexpr MenuSpec kMenus[] = {
+constexpr MenuRow kMenus[] = {
     {Menu::File, "&File", 2000, "New member search and exit options"},
     {Menu::Films, "F&ilms", 2001, "Film amend, delete and list routines"},
     {Menu::FilmsPrint, "Pri&nt", 2002, "Film print options", Menu::Films},
@@ -82,7 +82,7 @@ constexpr MenuSpec kMenus[] = {
     {Menu::Help, "&Help", 2010, "Help"},
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandRow kCommands[] = {
     // File
     {.number = command::kPrintSetup, .run = PrintSetup, .menu = Menu::File, .text = "Print setup",
      .help = "Select and set up a printer"},
@@ -318,13 +318,13 @@ constexpr CommandSpec kCommands[] = {
     {.run = OpenTill, .key = Key{KeyName::Character, '+'}},
 };
 
-bool ByNumber(const CommandSpec* a, const CommandSpec* b) { return a->number < b->number; }
+bool ByNumber(const CommandRow* a, const CommandRow* b) { return a->number < b->number; }
 
 // The numbered rows, sorted by number once.
-const std::vector<const CommandSpec*>& ByNumbers() {
-  static const std::vector<const CommandSpec*> sorted = [] {
-    std::vector<const CommandSpec*> rows;
-    for (const CommandSpec& row : kCommands)
+const std::vector<const CommandRow*>& ByNumbers() {
+  static const std::vector<const CommandRow*> sorted = [] {
+    std::vector<const CommandRow*> rows;
+    for (const CommandRow& row : kCommands)
       if (row.number != 0) rows.push_back(&row);
     std::sort(rows.begin(), rows.end(), ByNumber);
     return rows;
@@ -334,13 +334,13 @@ const std::vector<const CommandSpec*>& ByNumbers() {
 
 }  // namespace
 
-std::span<const CommandSpec> Commands() { return kCommands; }
-std::span<const MenuSpec> Menus() { return kMenus; }
+std::span<const CommandRow> Commands() { return kCommands; }
+std::span<const MenuRow> Menus() { return kMenus; }
 
-const CommandSpec* FindCommand(int number) {
+const CommandRow* FindCommand(int number) {
   if (number == 0) return nullptr;
-  const std::vector<const CommandSpec*>& rows = ByNumbers();
-  const CommandSpec probe{.number = number};
+  const std::vector<const CommandRow*>& rows = ByNumbers();
+  const CommandRow probe{.number = number};
   const auto at = std::lower_bound(rows.begin(), rows.end(), &probe, ByNumber);
   return at != rows.end() && (*at)->number == number ? *at : nullptr;
 }

@@ -20,7 +20,7 @@ class Ui;
 enum class Menu { None, File, Films, FilmsPrint, Members, MembersPrint, Reservations, Stock, Reports, Options,
                   Utilities, Help };
 
-struct MenuSpec {
+struct MenuRow {
   Menu menu;
   std::string_view title;  // "&" before the mnemonic
   int helpNumber;          // the number of the title's help text, 2000 to 2010
@@ -35,7 +35,7 @@ struct ToolbarButton {
   std::string_view tip{};
 };
 
-struct CommandSpec {
+struct CommandRow {
   int number = 0;  // none for a key's own work
   CommandHandler run = nullptr;
   Menu menu = Menu::None;  // the items of a menu stand in the order of their rows
@@ -53,11 +53,11 @@ struct CommandSpec {
 };
 
 // In menu order, then those on no menu.
-std::span<const CommandSpec> Commands();
+std::span<const CommandRow> Commands();
 // The bar's menus left to right, each submenu after its parent.
-std::span<const MenuSpec> Menus();
+std::span<const MenuRow> Menus();
 
 // The row of a command number; none for a number that names nothing.
-const CommandSpec* FindCommand(int number);
+const CommandRow* FindCommand(int number);
 
 }  // namespace ct

@@ -8,10 +8,10 @@ namespace ct {
 bool IsCommandAvailable(int command) { return FindCommand(command) != nullptr; }
 
 void RunCommand(Shop& shop, Ui& ui, int command) {
-  if (const CommandSpec* row = FindCommand(command)) RunCommand(shop, ui, *row);
+  if (const CommandRow* row = FindCommand(command)) RunCommand(shop, ui, *row);
 }
 
-void RunCommand(Shop& shop, Ui& ui, const CommandSpec& row) {
+void RunCommand(Shop& shop, Ui& ui, const CommandRow& row) {
   if (shop.passwordMode == PasswordMode::On && row.guardedByPassword) return;
   row.run(shop, ui);
 }

@@ -5,7 +5,7 @@ namespace ct {
 
 struct Shop;
 class Ui;
-struct CommandSpec;
+struct CommandRow;
 
 // True when the number names a command of the registry.
 bool IsCommandAvailable(int command);
@@ -14,6 +14,6 @@ bool IsCommandAvailable(int command);
 void RunCommand(Shop& shop, Ui& ui, int command);
 // Runs a row, keys and hot keys too. What the menu greys under password
 // control is refused here as well.
-void RunCommand(Shop& shop, Ui& ui, const CommandSpec& row);
+void RunCommand(Shop& shop, Ui& ui, const CommandRow& row);
 
 }  // namespace ct

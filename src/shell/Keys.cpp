@@ -9,8 +9,8 @@ namespace ct {
 namespace {
 
 template <class Matches>
-const CommandSpec* FindRow(Matches matches) {
-  for (const CommandSpec& row : Commands())
+const CommandRow* FindRow(Matches matches) {
+  for (const CommandRow& row : Commands())
     if (matches(row)) return &row;
   return nullptr;
 }
@@ -32,14 +32,14 @@ void HandleKey(Shop& shop, Ui& ui, Key key) {
       return;
     default: break;
   }
-  if (const CommandSpec* row = FindRow([key](const CommandSpec& r) { return r.key == key; }))
+  if (const CommandRow* row = FindRow([key](const CommandRow& r) { return r.key == key; }))
     RunCommand(shop, ui, *row);
 }
 
 void HandleHotKey(Shop& shop, Ui& ui, int hotKey) {
   if (!shop.hotKeysRegistered || hotKey < 0 || hotKey >= kHotKeyCount) return;
   const char letter = kHotKeyLetters[hotKey];
-  if (const CommandSpec* row = FindRow([letter](const CommandSpec& r) { return r.hotKey == letter; }))
+  if (const CommandRow* row = FindRow([letter](const CommandRow& r) { return r.hotKey == letter; }))
     RunCommand(shop, ui, *row);
 }
 

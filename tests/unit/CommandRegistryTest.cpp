@@ -34,12 +34,12 @@ std::string KeyText(Key key) {
 TEST(CommandRegistry, EveryMenuItemIsARegisteredCommandShownOnce) {
   std::map<int, int> shown;
   ForEachItem(MenuBar(), [&](const MenuEntry& item) {
-    const CommandSpec* row = FindCommand(item.command);
+    const CommandRow* row = FindCommand(item.command);
     ASSERT_NE(row, nullptr) << item.command;
     EXPECT_EQ(item.text, row->text) << item.command;
     ++shown[item.command];
   });
-  for (const CommandSpec& row : Commands()) {
+  for (const CommandRow& row : Commands()) {
     const bool onMenu = row.menu != Menu::None;
     EXPECT_EQ(shown[row.number], onMenu ? 1 : 0) << row.number;
     // Text and separators mean something only on a menu, and a menu item needs a number.
@@ -51,8 +51,8 @@ TEST(CommandRegistry, EveryMenuItemIsARegisteredCommandShownOnce) {
     }
   }
   std::set<Menu> described;
-  for (const MenuSpec& menu : Menus()) EXPECT_TRUE(described.insert(menu.menu).second) << menu.title;
-  for (const CommandSpec& row : Commands()) {
+  for (const MenuRow& menu : Menus()) EXPECT_TRUE(described.insert(menu.menu).second) << menu.title;
+  for (const CommandRow& row : Commands()) {
     if (row.menu != Menu::None) {
       EXPECT_TRUE(described.count(row.menu)) << row.number;
     }
@@ -62,7 +62,7 @@ TEST(CommandRegistry, EveryMenuItemIsARegisteredCommandShownOnce) {
 TEST(CommandRegistry, EveryKeyAndHotKeyRunsOneRowAndEveryRowCanBeReached) {
   std::set<std::string> keys;
   std::map<char, int> hotKeys;
-  for (const CommandSpec& row : Commands()) {
+  for (const CommandRow& row : Commands()) {
     if (row.key) {
       EXPECT_TRUE(keys.insert(KeyText(*row.key)).second) << "two rows for key " << KeyText(*row.key);
       // The frame keys, Enter and Space never reach the rows.
@@ -78,7 +78,7 @@ TEST(CommandRegistry, EveryKeyAndHotKeyRunsOneRowAndEveryRowCanBeReached) {
   for (char letter : kHotKeyLetters) EXPECT_EQ(hotKeys[letter], 1) << letter;
   // A large button's tip names the key that does the same.
   for (int i = 0; i < kLargeButtons; ++i) {
-    const CommandSpec* row = FindCommand(kLargeButtonCommands[i]);
+    const CommandRow* row = FindCommand(kLargeButtonCommands[i]);
     ASSERT_NE(row, nullptr) << kLargeButtonCommands[i];
     ASSERT_TRUE(row->key.has_value()) << row->number;
     EXPECT_TRUE(std::string_view(kLargeButtonTips[i]).ends_with("(" + KeyText(*row->key) + ")")) << row->number;
@@ -87,7 +87,7 @@ TEST(CommandRegistry, EveryKeyAndHotKeyRunsOneRowAndEveryRowCanBeReached) {
 
 // A hint after "\b" is a label only; it must name the item's own key.
 TEST(CommandRegistry, KeyHintsNameTheItemsOwnKey) {
-  for (const CommandSpec& row : Commands()) {
+  for (const CommandRow& row : Commands()) {
     const std::size_t hint = row.text.find('\b');
     if (hint == std::string_view::npos) continue;
     const std::string_view label = row.text.substr(hint + 1);
@@ -102,7 +102,7 @@ TEST(CommandRegistry, KeyHintsNameTheItemsOwnKey) {
 
 TEST(CommandRegistry, ToolbarPicturesAreTakenOnceEachFromTheFirst) {
   std::set<int> pictures;
-  for (const CommandSpec& row : Commands()) {
+  for (const CommandRow& row : Commands()) {
     if (row.toolbar.picture < 0) continue;
     EXPECT_TRUE(pictures.insert(row.toolbar.picture).second) << row.toolbar.picture;
     EXPECT_FALSE(row.toolbar.tip.empty()) << row.number;

@@ -44,7 +44,7 @@ struct Counter : test::TestShop {
 
 TEST(Dispatch, EveryCommandHasOneRow) {
   std::set<int> seen;
-  for (const CommandSpec& row : Commands()) {
+  for (const CommandRow& row : Commands()) {
     if (row.number != 0) {
       EXPECT_TRUE(seen.insert(row.number).second) << "two rows for command " << row.number;
     }
