@@ -17,7 +17,7 @@
 
 #include "core/Clock.h"
 #include "demo/DemoShop.h"
-#include "lists/MemberListPrint.h"
+#include "shell/Dispatch.h"
 #include "shell/StartUpCheck.h"
 #include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
@@ -92,7 +92,7 @@ struct PrintShop {
     std::ostream transcript(&counter);
     script::Devices devices;  // the runner's default printer: lines of 10 on 660
     script::ScriptUi ui(parsed.lines, cursor, transcript, devices, [](const script::Line&) {});
-    PrintMemberList(shop, ui, command);
+    RunCommand(shop, ui, command);
     transcript.flush();
     return counter.pages;
   }

@@ -53,7 +53,6 @@
 #include "returns/ReturnHistory.h"
 #include "returns/Returns.h"
 #include "shop/Shop.h"
-#include "shop/CommandNumbers.h"
 
 namespace ct::bench {
 namespace {
@@ -449,19 +448,19 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
 
   {
     ui.answers = {std::to_string(nth(c.members, 0))};
-    ShowMemberList(shop, ui, list_kind::kMembersFromNumber);
+    ShowIndexList(shop, ui, member_lists::kFromNumber);
     const int oursRows = ui.lastPageRows, sqlRows = FilledRows(SqlMemberPage(sql, nth(c.members, 0)));
     add("member_list_page", Measure(quick, [&](int i) {
           ui.answers = {std::to_string(nth(c.members, i))};
-          ShowMemberList(shop, ui, list_kind::kMembersFromNumber);
+          ShowIndexList(shop, ui, member_lists::kFromNumber);
         }),
         Measure(quick, [&](int i) { SqlMemberPage(sql, nth(c.members, i)); }), Format("%d rows", oursRows),
         Format("%d rows", sqlRows), "-");
   }
   {
-    ShowMemberList(shop, ui, list_kind::kMembersOverdue);
+    ShowIndexList(shop, ui, member_lists::kOverdue);
     const int oursRows = ui.lastPageRows, sqlRows = FilledRows(SqlOverduePage(sql, overdueClock));
-    add("overdue_list_page", Measure(quick, [&](int) { ShowMemberList(shop, ui, list_kind::kMembersOverdue); }),
+    add("overdue_list_page", Measure(quick, [&](int) { ShowIndexList(shop, ui, member_lists::kOverdue); }),
         Measure(quick, [&](int) { SqlOverduePage(sql, overdueClock); }), Format("%d rows", oursRows),
         Format("%d rows", sqlRows), "-");
   }
@@ -489,7 +488,7 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
         ui.answers = {"1", category};
         ui.moreToTheEnd = all;
         ui.rowsShown = 0;
-        ShowFilmList(shop, ui, command::kFilmsByCategory);
+        ShowIndexList(shop, ui, film_lists::kByCategory);
         ui.moreToTheEnd = false;
         return ui.rowsShown;
       };

@@ -10,6 +10,9 @@
 
 namespace ct {
 
+inline constexpr std::string_view kMemberAlphaNotPresent = "Data file: m2.dat, not present.";
+inline constexpr std::string_view kFilmAlphaNotPresent = "Data file: f2.dat, not present.";
+
 class AlphaFileList : public ListSource {
  public:
   // `notPresent` is the message shown, captioned "Fatal error", when the file

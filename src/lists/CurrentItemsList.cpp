@@ -10,7 +10,6 @@
 #include "core/FixedText.h"
 #include "data/FilmReads.h"
 #include "data/ListWindow.h"
-#include "lists/MemberLists.h"
 #include "core/Stamps.h"
 #include "shop/Shop.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The current member's items on hire (list kind 1005).
+// The current member's items on hire.
 
 namespace ct {
 

@@ -9,7 +9,6 @@
 #include "core/MonthLengths.h"
 #include "records/ConfigBlock.h"
 #include "data/ListWindow.h"
-#include "lists/MemberLists.h"
 #include "shop/Shop.h"
 
 namespace ct {

@@ -6,8 +6,8 @@ namespace ct {
 struct Shop;
 class Ui;
 
-// List kind 1006: from the start date on, which lies startIndex + 1 days before
-// today (startIndex is its position in the daily takings, 0 to 400).
+// From the start date on, which lies startIndex + 1 days before today
+// (startIndex is its position in the daily takings, 0 to 400).
 struct TakingsStart {
   int day = 0;
   int month = 0;

@@ -3,46 +3,137 @@
 #include <string>
 
 #include "core/FixedText.h"
+#include "core/Stamps.h"
 #include "data/ListWindow.h"
 #include "lists/AlphaFileList.h"
 #include "lists/AlphabeticalFile.h"
-#include "lists/FilmIndexLists.h"
-#include "lists/StockList.h"
-#include "shop/CommandNumbers.h"
+#include "lists/FilmRows.h"
+#include "rental/Charges.h"
+#include "shop/DueDates.h"
+#include "shop/Shop.h"
 
 namespace ct {
 namespace {
 
-constexpr std::string_view kFilmAlphaNotPresent = "Data file: f2.dat, not present.";
+using Select = FilmSelection::Kind;
+using Question = ListQuestion::Kind;
 
-void ShowAlphabeticalFilmList(Shop& shop, Ui& ui) {
-  if (!BuildAlphabeticalFile(shop, ui, AlphabeticalKind::Films)) return;
-  AlphaFileList list(kFilmAlphaFile, kFilmAlphaNotPresent);
-  ShowPagedList(shop, ui, "Alphabetical film list", list, {"Number", "Title", "Supplier", "Charge band"});
+constexpr ListHeadings kStandardHeadings = {"Number", "Title", "Supplier", "Certificate, format, category, cost"};
+constexpr ListHeadings kOnHireHeadings = {"Number", "Title", "Supplier", "Hired, member"};
+constexpr ListHeadings kRentedHeadings = {"Number", "Title", "Supplier", "Hired, member, or details"};
+
+constexpr std::string_view kPrintFrom = "Print films from number:";
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+std::string StandardLine(Shop&, const FilmRecord& f) {
+  return Format("%-10d  %-40s  %-6s    %.2f", f.number, Text(TextOf(f.title)).c_str(), Text(TextOf(f.supplier)).c_str(),
+                f.cost);
+}
+
+std::string ActiveLine(Shop&, const FilmRecord& f) {
+  return Format("%-10d  %-40s  %s, %d", f.number, Text(TextOf(f.title)).c_str(), Text(HireDate(f)).c_str(),
+                f.onHireTo);
+}
+
+std::string RentalGapLine(Shop&, const FilmRecord& f) {
+  return Format("%-10d  %-40s  %-6s  %s", f.number, Text(TextOf(f.title)).c_str(), Text(TextOf(f.supplier)).c_str(),
+                Text(HireDate(f)).c_str());
+}
+
+// The charge is the band's price for every day overdue; a band the shop has
+// no price for charges nothing.
+std::string OverdueLine(Shop& shop, const FilmRecord& f) {
+  const double charge =
+      static_cast<double>(BandPrice(shop.config, f.chargeBand)) * OverdueDays(shop, TextOf(f.returnDate)) * 0.01;
+  return Format("%-10d  %-40s  %s, %-6d %.2f", f.number, Text(TextOf(f.title)).c_str(), Text(HireDate(f)).c_str(),
+                f.onHireTo, charge);
+}
+
+std::string RentedLine(Shop&, const FilmRecord& f) {
+  return Format("%-10d  %-40s  %-6s  %s %s", f.number, Text(TextOf(f.title)).c_str(), Text(TextOf(f.supplier)).c_str(),
+                StampClock(f.lastHireDate).c_str(), Text(HireDate(f)).c_str());
 }
 
 }  // namespace
 
-void ShowFilmList(Shop& shop, Ui& ui, int kind) {
-  switch (kind) {
-    case command::kFilmsFromNumber:
-    case command::kFilmsByCategory:
-    case command::kFilmsByFormat:
-    case command::kFilmsByActor:
-    case command::kFilmsByDirector:
-    case command::kFilmsOverdue:
-    case command::kFilmsRentedToday:
-    case command::kFilmsActive:
-    case command::kFilmsRentedOnDay:
-      return ShowFilmIndexList(shop, ui, kind);
-    case command::kFilmsAlphabetically:
-      return ShowAlphabeticalFilmList(shop, ui);
-    case command::kStockList:
-      return ShowStockList(shop, ui);
-    default:
-      return;
-  }
-}
+namespace film_lists {
+
+constexpr IndexList<FilmRecord> kFromNumber{.title = "Film list",
+                                            .selects = Select::Every,
+                                            .rows = FilmRow<FilmRowKind::Standard>,
+                                            .headings = kStandardHeadings};
+constexpr IndexList<FilmRecord> kByCategory{.title = "Film list by category",
+                                            .question = {Question::Text, "Film category:", "DRA"},
+                                            .selects = Select::Category,
+                                            .rows = FilmRow<FilmRowKind::Standard>,
+                                            .headings = kStandardHeadings};
+constexpr IndexList<FilmRecord> kByFormat{.title = "Film list by format",
+                                          .question = {Question::Text, "Format:", "VHS"},
+                                          .selects = Select::Format,
+                                          .rows = FilmRow<FilmRowKind::Standard>,
+                                          .headings = kStandardHeadings};
+constexpr IndexList<FilmRecord> kByActor{.title = "Film list by actor",
+                                         .question = {Question::Text, "Actor:", ""},
+                                         .selects = Select::Actor,
+                                         .rows = FilmRow<FilmRowKind::Standard>,
+                                         .headings = kStandardHeadings};
+constexpr IndexList<FilmRecord> kByDirector{.title = "Film list by director",
+                                            .question = {Question::Text, "Director:", ""},
+                                            .selects = Select::Director,
+                                            .rows = FilmRow<FilmRowKind::Standard>,
+                                            .headings = kStandardHeadings};
+constexpr IndexList<FilmRecord> kOverdue{.title = "Overdue items",
+                                         .asksStartNumber = false,
+                                         .selects = Select::Overdue,
+                                         .rows = FilmRow<FilmRowKind::OnHire>,
+                                         .headings = kOnHireHeadings};
+constexpr IndexList<FilmRecord> kRentedToday{.title = "Films rented today",
+                                             .asksStartNumber = false,
+                                             .question = {Question::Today},
+                                             .selects = Select::HiredOn,
+                                             .rows = FilmRow<FilmRowKind::Rented>,
+                                             .headings = kRentedHeadings};
+constexpr IndexList<FilmRecord> kActive{.title = "Films active",
+                                        .asksStartNumber = false,
+                                        .selects = Select::Active,
+                                        .rows = FilmRow<FilmRowKind::OnHire>,
+                                        .headings = kOnHireHeadings};
+constexpr IndexList<FilmRecord> kRentedOnDay{.title = "Films rented ",
+                                             .answerInTitle = true,
+                                             .asksStartNumber = false,
+                                             .question = {Question::Text, "Enter day (DD/MM/YYYY):", ""},
+                                             .selects = Select::HiredOn,
+                                             .rows = FilmRow<FilmRowKind::Rented>,
+                                             .headings = kRentedHeadings};
+
+constexpr PrintedList<FilmRecord> kPrintFromNumber{
+    .heading = "Numeric film list: ", .startQuestion = kPrintFrom, .selects = Select::Every, .line = StandardLine};
+constexpr PrintedList<FilmRecord> kPrintActive{
+    .heading = "Active film list: ", .startQuestion = kPrintFrom, .selects = Select::Active, .line = ActiveLine};
+constexpr PrintedList<FilmRecord> kPrintByCategory{.heading = "Film category list: ",
+                                                   .startQuestion = kPrintFrom,
+                                                   .question = {Question::Text, "Category:", "DRA"},
+                                                   .selects = Select::Category,
+                                                   .line = StandardLine};
+constexpr PrintedList<FilmRecord> kPrintNotRentedSince{
+    .heading = "Rental gap film list: ",
+    .startQuestion = kPrintFrom,
+    .question = {Question::Year, "Print films not rented since (YYYY):", "1996", 1990},
+    .selects = Select::NotHiredSince,
+    .line = RentalGapLine};
+constexpr PrintedList<FilmRecord> kPrintOverdue{
+    .heading = "Overdue film list: ", .selects = Select::Overdue, .line = OverdueLine};
+constexpr PrintedList<FilmRecord> kPrintRentedToday{.heading = "Films rented today: ",
+                                                    .question = {Question::Today},
+                                                    .selects = Select::HiredOn,
+                                                    .line = RentedLine};
+constexpr PrintedList<FilmRecord> kPrintRentedOnDay{.heading = "Films rented on a set day: ",
+                                                    .question = {Question::Day, "Enter day (DD/MM/YYYY):", ""},
+                                                    .selects = Select::HiredOn,
+                                                    .line = RentedLine};
+
+}  // namespace film_lists
 
 void ShowTopFilmsList(Shop& shop, Ui& ui, std::string_view category) {
   const std::string code(category.substr(0, 3));

@@ -1,22 +1,39 @@
 #pragma once
-// The film and stock lists of the list window, by list kind: the films from a
-// number, by category, format, actor or director, the overdue, active and
-// rented-today films, the films rented on a day, the alphabetical film list,
-// the stock lines, and the top films of a ranking.
+// The film lists: on screen the films from a number, by category, format, actor
+// or director, the overdue, active and rented-today films and those rented on
+// a day; in print the films by number, active, of a category, not rented since
+// a year, overdue with their charge, rented today or on a day; and the top
+// films of a ranking.
 
 #include <string_view>
 
+#include "lists/IndexList.h"
+#include "lists/IndexListPrint.h"
+
 namespace ct {
 
-struct Shop;
-class Ui;
+namespace film_lists {
+extern const IndexList<FilmRecord> kFromNumber;
+extern const IndexList<FilmRecord> kByCategory;
+extern const IndexList<FilmRecord> kByFormat;
+extern const IndexList<FilmRecord> kByActor;
+extern const IndexList<FilmRecord> kByDirector;
+extern const IndexList<FilmRecord> kOverdue;
+extern const IndexList<FilmRecord> kRentedToday;
+extern const IndexList<FilmRecord> kActive;
+extern const IndexList<FilmRecord> kRentedOnDay;
 
-// Kinds 1029 to 1037 and 1039 (through the film index), 1030 (alphabetical,
-// from f2.dat) and 1022 (the stock lines). Other numbers do nothing.
-void ShowFilmList(Shop& shop, Ui& ui, int kind);
+extern const PrintedList<FilmRecord> kPrintFromNumber;
+extern const PrintedList<FilmRecord> kPrintActive;
+extern const PrintedList<FilmRecord> kPrintByCategory;
+extern const PrintedList<FilmRecord> kPrintNotRentedSince;
+extern const PrintedList<FilmRecord> kPrintOverdue;
+extern const PrintedList<FilmRecord> kPrintRentedToday;
+extern const PrintedList<FilmRecord> kPrintRentedOnDay;
+}  // namespace film_lists
 
-// Kind 1038: f2.dat as the top-films ranking has just written it, for the
-// category code it was made for ("" for every category).
+// f2.dat as the top-films ranking has just written it, for the category code
+// it was made for ("" for every category).
 void ShowTopFilmsList(Shop& shop, Ui& ui, std::string_view category);
 
 }  // namespace ct

@@ -7,6 +7,7 @@
 
 namespace ct {
 
+struct Shop;
 class ListRows;
 
 enum class FilmRowKind {
@@ -16,5 +17,12 @@ enum class FilmRowKind {
 };
 
 void AddFilmRow(ListRows& rows, const FilmRecord& film, FilmRowKind kind);
+
+// The same as the row writer of a list: a film's row always fits.
+template <FilmRowKind kind>
+bool FilmRow(Shop&, const FilmRecord& film, ListRows& rows) {
+  AddFilmRow(rows, film, kind);
+  return true;
+}
 
 }  // namespace ct

@@ -10,14 +10,14 @@ namespace ct {
 bool FilmSelection::Selects(Shop& shop, const FilmRecord& film) const {
   switch (kind) {
     case Kind::Every: return true;
-    case Kind::Category: return TextOf(film.category) == text;
-    case Kind::Format: return TextOf(film.format) == text;
-    case Kind::Actor: return TextOf(film.actor) == text;
-    case Kind::Director: return TextOf(film.director) == text;
+    case Kind::Category: return TextOf(film.category) == answer.text;
+    case Kind::Format: return TextOf(film.format) == answer.text;
+    case Kind::Actor: return TextOf(film.actor) == answer.text;
+    case Kind::Director: return TextOf(film.director) == answer.text;
     case Kind::Active: return film.onHireTo != 0;
     case Kind::Overdue: return film.onHireTo != 0 && OverdueDays(shop, TextOf(film.returnDate)) > 0;
-    case Kind::HiredOn: return HireDate(film) == text;
-    case Kind::NotHiredSince: return HireYear(film) <= yearLimit;
+    case Kind::HiredOn: return HireDate(film) == answer.text;
+    case Kind::NotHiredSince: return HireYear(film) <= answer.yearLimit;
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "lists/ListQuestion.h"
 #include "records/FilmRecord.h"
 
 namespace ct {
@@ -17,9 +18,9 @@ struct FilmSelection {
   enum class Kind { Every, Category, Format, Actor, Director, Active, Overdue, HiredOn, NotHiredSince };
   Kind kind = Kind::Every;
   // The category, format, actor or director compared whole (in capitals, as
-  // the records hold them), or the date "DD/MM/YYYY" of HiredOn, as typed.
-  std::string text;
-  int yearLimit = 0;  // NotHiredSince: the last year of a last hire still taken
+  // the records hold them), or the date "DD/MM/YYYY" of HiredOn; the year of
+  // NotHiredSince.
+  ListAnswer answer;
 
   // Overdue reads the clock for the overdue days, hence the shop.
   bool Selects(Shop& shop, const FilmRecord& film) const;

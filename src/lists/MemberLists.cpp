@@ -1,43 +1,69 @@
 #include "lists/MemberLists.h"
-#include "lists/CurrentItemsList.h"
-#include "lists/MemberIndexLists.h"
-#include "lists/RecentFilmsList.h"
 
-#include "members/DuplicateChecks.h"
+#include <string>
 
-#include "lists/AlphaFileList.h"
-#include "lists/AlphabeticalFile.h"
-#include "shop/CommandNumbers.h"
+#include "core/FixedText.h"
+#include "lists/MemberRows.h"
 
 namespace ct {
+namespace {
 
-void ShowAlphabeticalMemberList(Shop& shop, Ui& ui) {
-  if (!BuildAlphabeticalFile(shop, ui, AlphabeticalKind::Members)) return;
-  AlphaFileList list(kMemberAlphaFile, "Data file: m2.dat, not present.");
-  ShowPagedList(shop, ui, "Alphabetical member list", list, {"Number", "Surname", "Title, initial", "Road"});
+using Select = MemberSelection::Kind;
+
+constexpr ListHeadings kByNumber = {"Number", "Surname", "Title, initial", "Road"};
+constexpr std::string_view kPrintFrom = "Print from number:";
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+std::string NumericLine(Shop&, const MemberRecord& member) {
+  return Format("%-6d%-5s%-6s %-20s %-30s", member.number, Text(TextOf(member.title)).c_str(),
+                Text(TextOf(member.initial)).c_str(), Text(TextOf(member.surname)).c_str(),
+                Text(TextOf(member.road)).c_str());
 }
 
-void ShowMemberList(Shop& shop, Ui& ui, int kind) {
-  switch (kind) {
-    case list_kind::kMembersFromNumber:
-    case list_kind::kMembersOwing:
-    case list_kind::kMembersNotCategory1:
-    case list_kind::kMembersActive:
-    case list_kind::kMembersOverdue:
-      return ShowMemberIndexList(shop, ui, kind);
-    case list_kind::kMembersAlphabetically:
-      return ShowAlphabeticalMemberList(shop, ui);
-    case list_kind::kNewMemberByName:
-    case list_kind::kNewMemberByAddress:
-      return ShowDuplicateCheck(shop, ui, kind);
-    case list_kind::kCurrentItems:
-      return ShowCurrentItems(shop, ui);
-    case list_kind::kRecentRentals:
-    case list_kind::kRecentReturns:
-      return ShowRecentFilms(shop, ui, kind);
-    default:
-      return;
-  }
-}
+}  // namespace
+
+namespace member_lists {
+
+constexpr IndexList<MemberRecord> kFromNumber{
+    .title = "Member list", .selects = Select::Every, .rows = MemberNumberRow, .headings = kByNumber};
+constexpr IndexList<MemberRecord> kOwing{.title = "Members with non zero credit",
+                                         .selects = Select::Owing,
+                                         .rows = MemberOwedRow,
+                                         .headings = {"Number", "Owed, surname", "Title, initial", "Road"}};
+constexpr IndexList<MemberRecord> kNotCategory1{.title = "Member list not category 1",
+                                                .selects = Select::NotCategory1,
+                                                .rows = MemberCategoryRow,
+                                                .headings = {"Number", "Category, surname", "Title, initial", "Road"}};
+constexpr IndexList<MemberRecord> kActive{
+    .title = "Member list active", .selects = Select::Active, .rows = MemberNumberRow, .headings = kByNumber};
+// From number 1.
+constexpr IndexList<MemberRecord> kOverdue{
+    .title = "Member overdue list",
+    .asksStartNumber = false,
+    .selects = Select::Active,
+    .rows = MemberOverdueBlock,
+    .headings = {"Member", "Surname / film, time", "Name / date hired", "Telephone / days late"}};
+
+constexpr PrintedList<MemberRecord> kPrintFromNumber{
+    .heading = "Numeric member list: ", .startQuestion = kPrintFrom, .selects = Select::Every, .line = NumericLine};
+constexpr PrintedList<MemberRecord> kPrintActive{
+    .heading = "Active member list: ", .startQuestion = kPrintFrom, .selects = Select::Active, .line = NumericLine};
+constexpr PrintedList<MemberRecord> kPrintOwing{.heading = "Debit / credit member list: ",
+                                                .startQuestion = kPrintFrom,
+                                                .selects = Select::Owing,
+                                                .line = NumericLine};
+constexpr PrintedList<MemberRecord> kPrintNotCategory1{.heading = "Non default category member list: ",
+                                                       .startQuestion = kPrintFrom,
+                                                       .selects = Select::NotCategory1,
+                                                       .line = NumericLine};
+constexpr PrintedList<MemberRecord> kPrintNotRentedSince{
+    .heading = "Useage gap member list: ",
+    .startQuestion = kPrintFrom,
+    .question = {ListQuestion::Kind::Year, "Enter the year (YYYY):", "1996"},
+    .selects = Select::NotRentedSince,
+    .line = NumericLine};
+
+}  // namespace member_lists
 
 }  // namespace ct

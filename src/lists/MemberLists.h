@@ -1,18 +1,26 @@
 #pragma once
-// The member-side lists of the list window by list kind.
+// The member lists: on screen all members from a number, those owing money or
+// in credit, those outside category 1, the active ones and the overdue items
+// by member; in print the members by number, active, owing or in credit, not
+// in category 1 and not rented since a year.
+
+#include "lists/IndexList.h"
+#include "lists/IndexListPrint.h"
 
 namespace ct {
 
-struct Shop;
-class Ui;
+namespace member_lists {
+extern const IndexList<MemberRecord> kFromNumber;
+extern const IndexList<MemberRecord> kOwing;
+extern const IndexList<MemberRecord> kNotCategory1;
+extern const IndexList<MemberRecord> kActive;
+extern const IndexList<MemberRecord> kOverdue;
 
-// Every kind that needs nothing from its caller but the shop: 1011 to 1015,
-// 1095, 1089, 1080; 1005 for the current member; 1003 and 1004 for the new
-// member in the current member record, which they leave untouched. Other
-// numbers do nothing.
-void ShowMemberList(Shop& shop, Ui& ui, int kind);
-
-// 1012, from the alphabetical file.
-void ShowAlphabeticalMemberList(Shop& shop, Ui& ui);
+extern const PrintedList<MemberRecord> kPrintFromNumber;
+extern const PrintedList<MemberRecord> kPrintActive;
+extern const PrintedList<MemberRecord> kPrintOwing;
+extern const PrintedList<MemberRecord> kPrintNotCategory1;
+extern const PrintedList<MemberRecord> kPrintNotRentedSince;
+}  // namespace member_lists
 
 }  // namespace ct

@@ -1,7 +1,7 @@
 #pragma once
-// The overdue letters to one member: the standard reminder (command 1068,
-// also Ctrl+C) and the final notice (command 1075), listing the member's
-// overdue films. One page each on the default printer.
+// The overdue letters to one member: the standard reminder and the final
+// notice, listing the member's overdue films. One page each on the default
+// printer.
 
 namespace ct {
 
@@ -11,5 +11,11 @@ class Ui;
 enum class OverdueLetter { Reminder, FinalNotice };
 
 void PrintOverdueLetter(Shop& shop, Ui& ui, OverdueLetter letter);
+
+// The command that prints `letter`.
+template <OverdueLetter letter>
+void PrintLetter(Shop& shop, Ui& ui) {
+  PrintOverdueLetter(shop, ui, letter);
+}
 
 }  // namespace ct

@@ -12,10 +12,8 @@
 #include "records/ConfigBlock.h"
 #include "data/FilmReads.h"
 #include "data/ListWindow.h"
-#include "lists/MemberLists.h"
 #include "core/Stamps.h"
 #include "shop/Shop.h"
-#include "shop/CommandNumbers.h"
 
 namespace ct {
 namespace {
@@ -23,21 +21,9 @@ namespace {
 // The block keeps 18; the view shows the newest twelve, positions 6 to 17.
 constexpr int kFirstShown = ConfigBlock::kRecentItems - 12;
 
-}  // namespace
+using RecentItems = std::array<std::int32_t, ConfigBlock::kRecentItems>;
 
-void ShowRecentFilms(Shop& shop, Ui& ui, int kind) {
-  std::array<std::int32_t, ConfigBlock::kRecentItems> recent;
-  const char* title;
-  if (kind == list_kind::kRecentRentals) {
-    std::memcpy(recent.data(), shop.config.recentRentals, sizeof recent);
-    title = "Recent rentals";
-  } else if (kind == list_kind::kRecentReturns) {
-    std::memcpy(recent.data(), shop.config.recentReturns, sizeof recent);
-    title = "Recent returns";
-  } else {
-    return;
-  }
-
+void ShowRecentFilms(Shop& shop, Ui& ui, const char* title, const RecentItems& recent) {
   std::vector<std::int32_t> slots;
   for (int position = kFirstShown; position < ConfigBlock::kRecentItems; ++position) {
     if (const std::optional<std::int32_t> slot = FilmSlot(shop, recent[position])) slots.push_back(*slot);
@@ -58,6 +44,20 @@ void ShowRecentFilms(Shop& shop, Ui& ui, int kind) {
              Format("%d", film.lastHiredBy[2]));
   page.full = false;  // a fixed view: OK only, even with all twelve shown
   ui.ShowListPage(page);
+}
+
+}  // namespace
+
+void ShowRecentRentals(Shop& shop, Ui& ui) {
+  RecentItems recent;
+  std::memcpy(recent.data(), shop.config.recentRentals, sizeof recent);
+  ShowRecentFilms(shop, ui, "Recent rentals", recent);
+}
+
+void ShowRecentReturns(Shop& shop, Ui& ui) {
+  RecentItems recent;
+  std::memcpy(recent.data(), shop.config.recentReturns, sizeof recent);
+  ShowRecentFilms(shop, ui, "Recent returns", recent);
 }
 
 }  // namespace ct

@@ -1,11 +1,12 @@
 #pragma once
-// The films rented (1089) or returned (1080, F6) most recently.
+// The twelve films rented or returned most recently (the returns: F6).
 
 namespace ct {
 
 struct Shop;
 class Ui;
 
-void ShowRecentFilms(Shop& shop, Ui& ui, int kind);
+void ShowRecentRentals(Shop& shop, Ui& ui);
+void ShowRecentReturns(Shop& shop, Ui& ui);
 
 }  // namespace ct

@@ -6,8 +6,8 @@
 
 #include "core/FixedText.h"
 #include "data/ListWindow.h"
-#include "lists/MemberLists.h"
 #include "reservations/DayDate.h"
+#include "reservations/ReservationChanges.h"
 #include "records/ReservationDay.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
@@ -38,6 +38,10 @@ void ShowReservationList(Shop& shop, Ui& ui, int dayOffset) {
                                    date.month, date.year, shop.reservation.count);
   ReservationRows rows;
   ShowPagedList(shop, ui, title, rows, {"Place", "Film", "Member", ""});
+}
+
+void ListReservations(Shop& shop, Ui& ui) {
+  if (const auto day = ChooseReservedDay(shop, ui)) ShowReservationList(shop, ui, *day);
 }
 
 }  // namespace ct

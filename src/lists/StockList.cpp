@@ -1,49 +1,46 @@
 #include "lists/StockList.h"
 
-#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
+#include "core/Conversions.h"
 #include "core/FixedText.h"
-#include "data/ListWindow.h"
-#include "platform/Ui.h"
-#include "records/RecordIo.h"
-#include "records/RecordKinds.h"
-#include "shop/Shop.h"
+#include "data/IndexWalk.h"
+#include "lists/IndexPages.h"
+#include "platform/PromptDialog.h"
+#include "print/DocumentNames.h"
 
 namespace ct {
 namespace {
 
-class StockRows : public ListSource {
- public:
-  bool Fill(Shop& shop, Ui& ui, ListRows& rows) override {
-    using Kind = RecordKind<StockRecord>;
-    RecordReader reader(shop.File(Kind::kFileName));
-    if (!reader.IsOpen()) {
-      ui.Message(Kind::kNotPresent, "Fatal error");
-      return false;
-    }
-    const auto& pairs = shop.stock.index.pairs;
-    for (; next_ < pairs.size() && !rows.Full(); ++next_) {
-      const IndexPair pair = pairs[next_];
-      // The deleted lines stand first in the index.
-      if (!IsLiveNumber(pair.number)) continue;
-      StockRecord& line = shop.stock.current;
-      if (!ReadRecordAt(reader, pair.slot, line)) continue;
-      shop.stock.currentSlot = pair.slot;
-      rows.Add(Format("%d", line.number), TextOf(line.description), Format("%.2f, %.2f", line.cost, line.price),
-               Format("%d", line.quantity));
-    }
-    return true;
-  }
+bool StockRow(Shop&, const StockRecord& line, ListRows& rows) {
+  rows.Add(Format("%d", line.number), TextOf(line.description), Format("%.2f, %.2f", line.cost, line.price),
+           Format("%d", line.quantity));
+  return true;
+}
 
- private:
-  std::size_t next_ = 0;  // the next pair of the stock index
-};
+std::optional<std::string> StockLine(StockRecord& s) {
+  return Format("%-6d  %-42s  %.2f, %.2f    %d", s.number, std::string(TextOf(s.description)).c_str(), s.cost,
+                s.price, s.quantity);
+}
 
 }  // namespace
 
 void ShowStockList(Shop& shop, Ui& ui) {
-  StockRows rows;
+  // From the first pair: the walk passes over the deleted lines standing first.
+  IndexWalk<StockRecord> rows(shop.stock, 0, StockRow);
   ShowPagedList(shop, ui, "Stock list", rows, {"Line", "Description", "Cost, price", "Quantity"});
+}
+
+void PrintStockList(Shop& shop, Ui& ui) {
+  const std::optional<std::string> answer = PromptDialog(ui, "Print stock lines from number:", "1");
+  if (!answer) return;
+  const std::int32_t start = ParseDecimal(*answer);
+  if (start < 0) return;
+  IndexPages<StockRecord> pages(shop, ui, shop.stock, "Numeric stock list: ", start, StockLine);
+  PrintJob(ui, kListDocument, std::ref(pages));
 }
 
 }  // namespace ct

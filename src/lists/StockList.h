@@ -1,5 +1,6 @@
 #pragma once
-// The stock lines in the list window (1022): every live line in number order.
+// The stock lines, every live line in number order: in the list window, and
+// in print from a number.
 
 namespace ct {
 
@@ -7,5 +8,6 @@ struct Shop;
 class Ui;
 
 void ShowStockList(Shop& shop, Ui& ui);
+void PrintStockList(Shop& shop, Ui& ui);
 
 }  // namespace ct

@@ -10,7 +10,6 @@
 #include "core/Conversions.h"
 #include "records/RecordIndex.h"
 #include "data/RecordStore.h"
-#include "lists/MemberLists.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 

@@ -6,9 +6,8 @@
 
 #include "core/FixedText.h"
 #include "records/RecordIndex.h"
-#include "data/MemberIndexWalk.h"
+#include "data/IndexWalk.h"
 #include "members/DuplicateChecks.h"
-#include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -26,7 +25,7 @@ bool CheckRow(const MemberRecord& member, ListRows& rows) {
 
 }  // namespace
 
-void ShowDuplicateCheck(Shop& shop, Ui& ui, int kind) {
+void ShowDuplicateCheck(Shop& shop, Ui& ui, DuplicateCheck check) {
   // The walk may not touch the current record, so the new member's texts are
   // taken once here.
   const MemberRecord& newMember = shop.members.current;
@@ -34,10 +33,10 @@ void ShowDuplicateCheck(Shop& shop, Ui& ui, int kind) {
   const std::string road(TextOf(newMember.road));
   const SortKey key = SortKeyOf(newMember.surname);
 
-  MemberIndexWalk::MemberRows rows;
-  MemberIndexWalk::SlotFilter filter;
+  IndexWalk<MemberRecord>::Rows rows;
+  SlotFilter filter;
   const char* title;
-  if (kind == list_kind::kNewMemberByName) {
+  if (check == DuplicateCheck::SameSurname) {
     title = "New member search: name";
     // Only the slots whose keys are the surname's first two characters are read.
     filter = [key](const Shop& s, std::int32_t slot) {
@@ -48,16 +47,15 @@ void ShowDuplicateCheck(Shop& shop, Ui& ui, int kind) {
     rows = [surname](Shop&, const MemberRecord& member, ListRows& out) {
       return FromThirdCharacter(TextOf(member.surname)) != FromThirdCharacter(surname) || CheckRow(member, out);
     };
-  } else if (kind == list_kind::kNewMemberByAddress) {
+  } else {
     title = "New member search: address";
     // An empty road begins every road.
     rows = [road](Shop&, const MemberRecord& member, ListRows& out) {
       return !TextOf(member.road).starts_with(road) || CheckRow(member, out);
     };
-  } else {
-    return;
   }
-  MemberIndexWalk walk(FirstLivePosition(shop.members.index), MemberIndexWalk::Buffer::Comparison, rows, filter);
+  IndexWalk<MemberRecord> walk(shop.members, FirstLivePosition(shop.members.index), rows,
+                               {.buffer = IndexWalkOptions::Buffer::Comparison, .filter = filter});
   ShowPagedList(shop, ui, title, walk, {"Number", "Surname, initial", "Road", "Owed"}, "");
 }
 

@@ -11,7 +11,6 @@
 #include "data/ConfigFile.h"
 #include "data/RecordStore.h"
 #include "members/DuplicateChecks.h"
-#include "shop/CommandNumbers.h"
 #include "members/MemberChecks.h"
 #include "members/MemberForm.h"
 #include "platform/Ui.h"
@@ -56,8 +55,8 @@ bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
     ui.Message("Number in use.", "Problem");
     return false;
   }
-  ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByName);
-  ShowDuplicateCheck(shop, ui, list_kind::kNewMemberByAddress);
+  ShowDuplicateCheck(shop, ui, DuplicateCheck::SameSurname);
+  ShowDuplicateCheck(shop, ui, DuplicateCheck::SameRoad);
   if (ui.Message("Store record?", "New member", MessageButtons::OkCancel) != Reply::Ok) return false;
   // The record and the fee taken for it are saved together.
   ChangeUnit unit(shop, ui);

@@ -1,21 +1,19 @@
 #pragma once
-// The commands of every subsystem, found by number.
-
-#include <vector>
-
-#include "shop/CommandRow.h"
+// The commands found by number in the registry, and run.
 
 namespace ct {
 
-// The shell's own commands and the tables of the subsystems, for the check
-// that no number has two rows.
-CommandTable ShellCommands();
-std::vector<CommandTable> SubsystemCommandTables();
+struct Shop;
+class Ui;
+struct CommandRow;
 
-// True when the command's work exists in this build (the menu greys the rest).
+// True when the number names a command of the registry.
 bool IsCommandAvailable(int command);
-// Runs the command from the menu, the toolbar or a large button; a number
-// without work in this build does nothing.
+// Runs the command from the menu, the toolbar, a large button or a script; a
+// number that names nothing does nothing.
 void RunCommand(Shop& shop, Ui& ui, int command);
+// Runs a row, keys and hot keys too. What the menu greys under password
+// control is refused here as well.
+void RunCommand(Shop& shop, Ui& ui, const CommandRow& row);
 
 }  // namespace ct

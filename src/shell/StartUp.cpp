@@ -18,7 +18,6 @@
 #include "shell/Passwords.h"
 #include "shell/StartUpCheck.h"
 #include "films/FilmDialogs.h"
-#include "lists/MemberLists.h"
 #include "lists/ReservationList.h"
 #include "members/MemberDialogs.h"
 #include "platform/Ui.h"

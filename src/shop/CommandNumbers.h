@@ -1,6 +1,7 @@
 #pragma once
 // Every command number of the menus, the toolbar, the large buttons and the
-// keys, and the list kinds of the list window. One name for each number.
+// keys: one name for each number. What a number does, and where it is found,
+// is its row of the registry (shell/CommandRegistry.cpp).
 
 namespace ct {
 
@@ -10,11 +11,11 @@ inline constexpr int kExitPrintStatus = 1002;
 inline constexpr int kExitPrintLog = 1003;
 inline constexpr int kExitPrintStatusAndLog = 1004;
 inline constexpr int kBackup = 1005;
-inline constexpr int kTakings = 1006;  // also F11
+inline constexpr int kTakings = 1006;
 inline constexpr int kPresetCategories = 1007;
 inline constexpr int kNewStockLine = 1008;
-inline constexpr int kShowMember = 1009;  // also F3
-inline constexpr int kFindMember = 1010;  // also F4
+inline constexpr int kShowMember = 1009;
+inline constexpr int kFindMember = 1010;
 inline constexpr int kMembersFromNumber = 1011;
 inline constexpr int kMembersAlphabetically = 1012;
 inline constexpr int kMembersOwing = 1013;
@@ -31,8 +32,8 @@ inline constexpr int kDeleteMember = 1023;
 inline constexpr int kPruneMembers = 1024;
 inline constexpr int kLostCard = 1025;
 inline constexpr int kAmendCredit = 1026;
-inline constexpr int kShowFilm = 1027;  // also F5
-inline constexpr int kFindFilm = 1028;  // also F2
+inline constexpr int kShowFilm = 1027;
+inline constexpr int kFindFilm = 1028;
 inline constexpr int kFilmsFromNumber = 1029;
 inline constexpr int kFilmsAlphabetically = 1030;
 inline constexpr int kFilmsByCategory = 1031;
@@ -54,25 +55,25 @@ inline constexpr int kPrintFilmsRentedToday = 1046;
 inline constexpr int kPrintFilmsRentedOnDay = 1047;
 inline constexpr int kPrintLogFromDay = 1048;
 inline constexpr int kTwoFilmOffer = 1049;
-inline constexpr int kAmendFilm = 1050;  // also the hot key Ctrl+A
+inline constexpr int kAmendFilm = 1050;
 inline constexpr int kDeleteFilm = 1051;
 inline constexpr int kPrintLogFile = 1052;
 inline constexpr int kChargeBands = 1053;
 inline constexpr int kExport = 1054;
 inline constexpr int kAmendStockLine = 1055;
-inline constexpr int kAllFilmsOffer = 1056;  // toolbar only
+inline constexpr int kAllFilmsOffer = 1056;
 inline constexpr int kReturnTime = 1057;
 inline constexpr int kTakingsAmendment = 1058;
 inline constexpr int kFileReset = 1059;
 inline constexpr int kPrintTodaysLog = 1060;
 inline constexpr int kAbout = 1061;
-inline constexpr int kStatus = 1062;  // also F12
-inline constexpr int kPasswords = 1063;  // also the hot key Ctrl+P
+inline constexpr int kStatus = 1062;
+inline constexpr int kPasswords = 1063;
 inline constexpr int kPrintSetup = 1064;
 inline constexpr int kTransactionData = 1065;
 inline constexpr int kRentalsByCategory = 1066;
 inline constexpr int kRentalsByBand = 1067;
-inline constexpr int kOverdueLetter1 = 1068;  // also the hot key Ctrl+C
+inline constexpr int kOverdueLetter1 = 1068;
 inline constexpr int kPrintOldLog = 1069;
 inline constexpr int kPurgeLogs = 1070;
 inline constexpr int kDefaultRentalPeriod = 1071;
@@ -80,8 +81,8 @@ inline constexpr int kTillParameters = 1072;
 inline constexpr int kPrintStock = 1073;
 inline constexpr int kDeleteStockLine = 1074;
 inline constexpr int kOverdueLetter2 = 1075;
-inline constexpr int kMemberPicture = 1076;  // toolbar only
-inline constexpr int kPrintOverdueMembers = 1077;  // toolbar only
+inline constexpr int kMemberPicture = 1076;
+inline constexpr int kPrintOverdueMembers = 1077;
 inline constexpr int kSellFilm = 1078;
 inline constexpr int kAveragesGraph = 1080;
 inline constexpr int kAddReservation = 1085;  // the day list's, with its day
@@ -114,22 +115,5 @@ inline constexpr int kAutomaticBackup = 3004;
 inline constexpr int kExportTakings = 3005;
 inline constexpr int kUndoReturnOption = 3006;
 }  // namespace command
-
-// The list window's kinds: the number of the command or caller that asks for it.
-namespace list_kind {
-inline constexpr int kReservations = 1002;         // a day of the reservation book
-inline constexpr int kNewMemberByName = 1003;      // duplicate check: the same surname
-inline constexpr int kNewMemberByAddress = 1004;   // duplicate check: a road beginning with the new one
-inline constexpr int kCurrentItems = 1005;         // the current member's items on hire
-inline constexpr int kTakings = 1006;              // day by day from a start date
-inline constexpr int kMembersFromNumber = command::kMembersFromNumber;
-inline constexpr int kMembersAlphabetically = command::kMembersAlphabetically;
-inline constexpr int kMembersOwing = command::kMembersOwing;
-inline constexpr int kMembersNotCategory1 = command::kMembersNotCategory1;
-inline constexpr int kMembersActive = command::kMembersActive;
-inline constexpr int kRecentReturns = 1080;        // F6
-inline constexpr int kRecentRentals = command::kRecentRentals;
-inline constexpr int kMembersOverdue = command::kMembersOverdue;
-}  // namespace list_kind
 
 }  // namespace ct

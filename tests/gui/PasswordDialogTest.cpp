@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "shell/CommandTable.h"
+#include "shell/CommandViews.h"
 #include "shell/Dispatch.h"
 #include "shell/Passwords.h"
 #include "shop/Shop.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/CommandTable.h"
+#include "shell/CommandViews.h"
 
 namespace ct {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/CommandRegistry.h"
 #include "shell/LargeButtons.h"
 #include "shell/MenuState.h"
 #include "shell/Keys.h"
@@ -43,13 +44,11 @@ struct Counter : test::TestShop {
 
 TEST(Dispatch, EveryCommandHasOneRow) {
   std::set<int> seen;
-  std::vector<CommandTable> tables = SubsystemCommandTables();
-  tables.push_back(ShellCommands());
-  for (CommandTable table : tables) {
-    for (const CommandRow& row : table) {
-      EXPECT_TRUE(seen.insert(row.command).second) << "two rows for command " << row.command;
-      EXPECT_NE(row.run, nullptr) << row.command;
+  for (const CommandRow& row : Commands()) {
+    if (row.number != 0) {
+      EXPECT_TRUE(seen.insert(row.number).second) << "two rows for command " << row.number;
     }
+    EXPECT_NE(row.run, nullptr) << row.number;
   }
 }
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "lists/MemberLists.h"
+#include "lists/CurrentItemsList.h"
+#include "lists/RecentFilmsList.h"
 #include "lists/TransactionData.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
@@ -67,7 +68,7 @@ TEST_F(FilmViewsTest, CurrentItemsUnderTheTransactionHeadings) {
   t.shop.members.current = Renter();
   t.shop.films.current = test::MakeFilm(42, "CURRENT");
 
-  ShowMemberList(t.shop, t.ui, 1005);
+  ShowCurrentItems(t.shop, t.ui);
 
   ASSERT_EQ(t.ui.pages.size(), 1u);
   EXPECT_EQ(t.ui.pages[0].title, "Current items");
@@ -84,7 +85,7 @@ TEST_F(FilmViewsTest, CurrentItemsThatCannotBeShown) {
   MemberRecord nothingOut = Renter();
   std::memset(nothingOut.onHireFilms, 0, sizeof nothingOut.onHireFilms);
   t.shop.members.current = nothingOut;
-  ShowMemberList(t.shop, t.ui, 1005);
+  ShowCurrentItems(t.shop, t.ui);
   ExpectOnlyMessage("Member has no items on hire.", "Problem");
 
   // A film the index does not hold ends the view without a word.
@@ -92,12 +93,12 @@ TEST_F(FilmViewsTest, CurrentItemsThatCannotBeShown) {
   MemberRecord unknownFilm = Renter();
   unknownFilm.onHireFilms[5] = 999;
   t.shop.members.current = unknownFilm;
-  ShowMemberList(t.shop, t.ui, 1005);
+  ShowCurrentItems(t.shop, t.ui);
   EXPECT_TRUE(t.ui.messages.empty());
 
   t.shop.members.current = Renter();
   std::filesystem::remove(t.File("film.dat"));
-  ShowMemberList(t.shop, t.ui, 1005);
+  ShowCurrentItems(t.shop, t.ui);
   ExpectOnlyMessage("Data file: film.dat, not present.", "Fatal error");
   EXPECT_TRUE(t.ui.pages.empty());
 }
@@ -129,7 +130,7 @@ TEST_F(FilmViewsTest, RecentFilmsShowTheNewestTwelveThatAreStillOnFile) {
   t.shop.config.recentRentals[16] = 999;
   t.shop.config.recentRentals[17] = 502;
 
-  ShowMemberList(t.shop, t.ui, 1089);
+  ShowRecentRentals(t.shop, t.ui);
 
   ASSERT_EQ(t.ui.pages.size(), 1u);
   EXPECT_EQ(t.ui.pages[0].title, "Recent rentals");
@@ -137,14 +138,14 @@ TEST_F(FilmViewsTest, RecentFilmsShowTheNewestTwelveThatAreStillOnFile) {
                                              {"501", "JAWS", "10:00", "7"},
                                              {"502", "ALIEN", "17:45", "8"}}));
 
-  ShowMemberList(t.shop, t.ui, 1080);
+  ShowRecentReturns(t.shop, t.ui);
   ExpectOnlyMessage("No items on record.", "Problem");
 }
 
 TEST_F(FilmViewsTest, TwelveRecentFilmsFillThePageWithOkOnly) {
   for (int position = 0; position < ConfigBlock::kRecentItems; ++position)
     t.shop.config.recentReturns[position] = position % 2 ? 501 : 502;
-  ShowMemberList(t.shop, t.ui, 1080);
+  ShowRecentReturns(t.shop, t.ui);
   ASSERT_EQ(t.ui.pages.size(), 1u);
   EXPECT_EQ(t.ui.pages[0].title, "Recent returns");
   EXPECT_EQ(FilledRows(t.ui.pages[0]).size(), 13u);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/MemberListPrint.h"
+#include "shell/Dispatch.h"
 #include "support/PrintingUi.h"
 #include "support/RecordFixtures.h"
 
@@ -26,7 +26,7 @@ TEST(MemberListPrint, AFileGoneBeforePage3EndsTheJobWithPage3) {
     if (page == 3) std::filesystem::remove(t.File("member.dat"));
   };
   ui.promptAnswers.push_back("1");
-  PrintMemberList(t.shop, ui, 1016);
+  RunCommand(t.shop, ui, 1016);
 
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Data file: member.dat, not present.");

@@ -12,7 +12,8 @@
 
 #include "core/FixedText.h"
 #include "data/RecordStore.h"
-#include "lists/MemberLists.h"
+#include "members/DuplicateChecks.h"
+#include "shell/Dispatch.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
 
@@ -91,11 +92,16 @@ class MemberListsTest : public ::testing::Test {
     test::WriteAndLoad(t.File("member.dat"), t.shop.members, records);
   }
   void Films(const std::vector<FilmRecord>& records) { test::WriteAndLoad(t.File("film.dat"), t.shop.films, records); }
-  void Show(int kind, std::vector<std::optional<std::string>> answers = {},
+  // The list of a command, as the menu runs it.
+  void Show(int command, std::vector<std::optional<std::string>> answers = {},
             std::vector<ListReply> replies = {}) {
     t.ui.promptAnswers.assign(answers.begin(), answers.end());
     t.ui.listReplies.assign(replies.begin(), replies.end());
-    ShowMemberList(t.shop, t.ui, kind);
+    RunCommand(t.shop, t.ui, command);
+  }
+  void Check(DuplicateCheck check, std::vector<ListReply> replies = {}) {
+    t.ui.listReplies.assign(replies.begin(), replies.end());
+    ShowDuplicateCheck(t.shop, t.ui, check);
   }
   void ExpectOnlyMessage(std::string_view text, std::string_view caption) {
     ASSERT_EQ(t.ui.messages.size(), 1u);
@@ -159,7 +165,7 @@ TEST_F(MemberListsTest, SelectionsAndCellsOfTheListsByNumber) {
   Members({owes, credit, minusZero, Member(4, "WHITE")});
 
   struct Case {
-    int kind;
+    int command;
     std::string title;
     Rows rows;
   };
@@ -175,9 +181,9 @@ TEST_F(MemberListsTest, SelectionsAndCellsOfTheListsByNumber) {
       {1015, "Member list active", {{"3", "BROWN", "MR J", ""}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(c.command);
     t.ui.pages.clear();
-    Show(c.kind, {"1"});
+    Show(c.command, {"1"});
     ASSERT_EQ(t.ui.pages.size(), 1u);
     EXPECT_EQ(t.ui.pages[0].title, c.title);
     EXPECT_EQ(FilledRows(t.ui.pages[0]), c.rows);
@@ -203,7 +209,7 @@ TEST_F(MemberListsTest, MoreWithTheFileGoneLeavesThePageAsItWas) {
   VanishingFileUi ui(t.File("member.dat"));
   ui.promptAnswers = {"1"};
   ui.listReplies = {ListReply::More, ListReply::Ok};
-  ShowMemberList(t.shop, ui, 1011);
+  RunCommand(t.shop, ui, 1011);
 
   ASSERT_EQ(ui.pages.size(), 2u);
   EXPECT_EQ(ui.pages[1].cells, ui.pages[0].cells);
@@ -275,8 +281,8 @@ TEST_F(MemberListsTest, DuplicateChecksCompareWithTheNewMemberAndLeaveItCurrent)
   SetText(newMember.initial, "K");
   t.shop.members.current = newMember;
 
-  Show(1003);
-  Show(1004);
+  Check(DuplicateCheck::SameSurname);
+  Check(DuplicateCheck::SameRoad);
 
   ASSERT_EQ(t.ui.pages.size(), 2u);
   EXPECT_EQ(t.ui.pages[0].title, "New member search: name");
@@ -290,8 +296,8 @@ TEST_F(MemberListsTest, DuplicateChecksCompareWithTheNewMemberAndLeaveItCurrent)
   t.ui.pages.clear();
   SetText(t.shop.members.current.surname, "TAYLOR");
   SetText(t.shop.members.current.road, "99 NOWHERE");
-  Show(1003);
-  Show(1004);
+  Check(DuplicateCheck::SameSurname);
+  Check(DuplicateCheck::SameRoad);
   EXPECT_TRUE(t.ui.pages.empty());
   EXPECT_TRUE(t.ui.messages.empty());
 }
@@ -302,7 +308,7 @@ TEST_F(MemberListsTest, AnEmptyRoadMatchesEveryLiveMemberPageByPage) {
   Members(members);
   SetText(t.shop.members.current.surname, "NEW");
 
-  Show(1004, {}, {ListReply::More});
+  Check(DuplicateCheck::SameRoad, {ListReply::More});
 
   ASSERT_EQ(t.ui.pages.size(), 2u);
   std::vector<std::string> first = Numbers(1, 4);
@@ -345,7 +351,7 @@ TEST_F(MemberListsTest, TheAlphabeticalListWithM2GoneAtMoreKeepsItsPage) {
   VanishingFileUi ui(t.File("m2.dat"));
   ui.promptAnswers = {"A", "Z"};
   ui.listReplies = {ListReply::More, ListReply::Cancel};
-  ShowMemberList(t.shop, ui, 1012);
+  RunCommand(t.shop, ui, 1012);
 
   ASSERT_EQ(ui.pages.size(), 2u);
   EXPECT_EQ(ui.pages[1].cells, ui.pages[0].cells);

@@ -8,7 +8,7 @@
 #include <QProxyStyle>
 
 #include "ui/qt/QtText.h"
-#include "shell/CommandTable.h"
+#include "shell/CommandViews.h"
 #include "shell/MenuState.h"
 
 namespace ct::qt {

@@ -1,5 +1,5 @@
 #pragma once
-// The menu bar built from the command table, with the status-bar help of each
+// The menu bar built from the command registry, with the status-bar help of each
 // item and menu title, and the greying and ticks refreshed whenever a menu opens.
 
 #include <QObject>

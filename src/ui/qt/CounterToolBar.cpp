@@ -5,7 +5,7 @@
 
 #include "ui/qt/CounterPictures.h"
 #include "ui/qt/QtText.h"
-#include "shell/CommandTable.h"
+#include "shell/CommandViews.h"
 
 namespace ct::qt {
 

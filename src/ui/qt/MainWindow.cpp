@@ -87,9 +87,9 @@ QString MainWindow::statusText() const { return status_->text(); }
 // Only while the window is active, unlike desktop-wide keys, so that other
 // programs keep their Ctrl+C and Ctrl+P.
 void MainWindow::AddHotKeys() {
-  static constexpr Qt::Key kKeys[] = {Qt::Key_F, Qt::Key_M, Qt::Key_A, Qt::Key_C, Qt::Key_P, Qt::Key_O};
-  for (int id = 0; id < int(std::size(kKeys)); ++id) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | kKeys[id]), this);
+  for (int id = 0; id < kHotKeyCount; ++id) {
+    // Qt's letter keys are the letters' codes.
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(kHotKeyLetters[id])), this);
     shortcut->setObjectName(QString("hotkey%1").arg(id));
     shortcut->setContext(Qt::ApplicationShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, id] {

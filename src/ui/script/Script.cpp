@@ -138,11 +138,10 @@ Key ParseKey(const std::string& word) {
 }
 
 int ParseHotKey(const std::string& word) {
-  static constexpr char kLetters[] = {'F', 'M', 'A', 'C', 'P', 'O'};
   if (word.size() == 6 && (word.compare(0, 5, "ctrl+") == 0 || word.compare(0, 5, "Ctrl+") == 0)) {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(word[5])));
-    for (int i = 0; i < 6; ++i)
-      if (kLetters[i] == letter) return i;
+    for (int i = 0; i < kHotKeyCount; ++i)
+      if (kHotKeyLetters[i] == letter) return i;
   }
   throw SyntaxError{"unknown hot key: " + word + " (ctrl+F, ctrl+M, ctrl+A, ctrl+C, ctrl+P or ctrl+O)"};
 }

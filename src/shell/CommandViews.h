@@ -1,6 +1,7 @@
 #pragma once
-// The menu "Cinetrove32", the help texts of the status bar and the toolbar, as
-// data. Both front ends read them; nothing here knows how a menu is drawn.
+// The menu "Cinetrove32", the help texts of the status bar and the toolbar as
+// the front ends read them, all taken from the registry's rows. Nothing here
+// knows how a menu is drawn.
 
 #include <span>
 #include <string_view>
@@ -22,19 +23,18 @@ struct MenuEntry {
 // The menus of the menu bar, left to right; every one is a submenu.
 std::span<const MenuEntry> MenuBar();
 
-// The string-table text of a command (1000 to 1098) or of a menu title (2000
-// to 2010); empty for a number without one.
+// The help text of a command or of a menu title (2000 to 2010); empty for a
+// number without one.
 std::string_view HelpText(int number);
 
-// The items that carry a check mark: "New searches", "Return all" and
-// "Multiply by days".
+// The items that carry a check mark.
 bool HasCheckMark(int command);
 
 // The commands the menu greys while password control is On.
 std::span<const int> PasswordGreyedCommands();
 bool IsGreyedWithPassword(int command);
 
-// The toolbar's nine picture buttons in their order; picture i of the strip
+// The toolbar's picture buttons in their order; picture i of the strip
 // belongs to button i. A separator follows the fifth.
 std::span<const int> ToolbarCommands();
 constexpr int kToolbarFirstGroup = 5;

@@ -1,0 +1,41 @@
+#include "lists/IndexList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/IndexWalk.h"
+#include "platform/StartNumberPrompt.h"
+
+namespace ct {
+
+template <class Record>
+void ShowIndexList(Shop& shop, Ui& ui, const IndexList<Record>& list) {
+  RecordFile<Record>& file = ListRecord<Record>::File(shop);
+  std::int32_t start = 1;
+  if (list.asksStartNumber) {
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, "List from number:");
+    if (!asked) return;
+    start = *asked;
+  }
+  const IndexPosition from = FindEntry(file.index, start);
+  if (from.position >= file.index.pairs.size()) return;
+
+  std::optional<ListAnswer> answer = AskListQuestion(shop, ui, list.question);
+  if (!answer) return;
+  std::string title(list.title);
+  if (list.answerInTitle) title += answer->text;
+  const SelectionOf<Record> selection{list.selects, std::move(*answer)};
+  IndexWalk<Record> walk(
+      file, from.position,
+      [&selection, rows = list.rows](Shop& s, const Record& record, ListRows& out) {
+        return !selection.Selects(s, record) || rows(s, record, out);
+      },
+      {.access = ListRecord<Record>::kWalkAccess});
+  ShowPagedList(shop, ui, title, walk, list.headings);
+}
+
+template void ShowIndexList(Shop&, Ui&, const IndexList<MemberRecord>&);
+template void ShowIndexList(Shop&, Ui&, const IndexList<FilmRecord>&);
+
+}  // namespace ct

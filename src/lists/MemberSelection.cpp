@@ -1,0 +1,24 @@
+#include "lists/MemberSelection.h"
+
+#include "core/Conversions.h"
+#include "core/FixedText.h"
+
+namespace ct {
+
+bool MemberSelection::Selects(Shop&, const MemberRecord& member) const {
+  switch (kind) {
+    case Kind::Every: return true;
+    case Kind::Owing: return member.owed != 0.0f;  // neither +0 nor -0
+    case Kind::NotCategory1: return member.category != 1;
+    case Kind::Active: return member.transactionOpen != 0;
+    case Kind::NotRentedSince: return LastRentalYear(member) <= answer.yearLimit;
+  }
+  return false;
+}
+
+int LastRentalYear(const MemberRecord& member) {
+  const std::string_view stamp = TextOf(member.lastUsed);
+  return stamp.size() > 11 ? ParseDecimal(stamp.substr(11)) : 0;
+}
+
+}  // namespace ct
