@@ -5,6 +5,8 @@
 # status with NAME.status (0 when absent). A NAME.setup script, when present,
 # prepares the data directory first (it runs there, with $SCENARIO_DIR set, and
 # $SCENARIO_BINARY naming the program, for a setup that runs it once before).
+# A NAME.env holds KEY=VALUE lines the program runs with in its environment
+# (a disk fault to inject, for instance).
 # Files listed in NAME.files ("file sha256") must have exactly those bytes, and
 # so must every FILE with a NAME.expect-FILE beside the script. A NAME.after
 # describes, as NAME.shop does, the shop the data files must be afterwards:
@@ -35,8 +37,14 @@ if [ -f "$base.setup" ]; then
 fi
 expected_status=0
 [ -f "$base.status" ] && expected_status=$(cat "$base.status")
+environment=()
+if [ -f "$base.env" ]; then
+  while IFS= read -r setting; do
+    [ -n "$setting" ] && environment+=("$setting")
+  done < "$base.env"
+fi
 
-"$binary" --data "$data" --script "$script" > "$data/.transcript" 2> "$data/.stderr"
+env "${environment[@]}" "$binary" --data "$data" --script "$script" > "$data/.transcript" 2> "$data/.stderr"
 status=$?
 failed=0
 if [ "$status" != "$expected_status" ]; then
