@@ -1,6 +1,6 @@
 #pragma once
-// What one settlement of a return decides: the figures the log shows and
-// whether the allocation has already settled it.
+// The figures of one settlement of a return that the log shows, and the
+// settlement itself once the allocation has made it.
 
 #include <cmath>
 #include <optional>
