@@ -25,27 +25,33 @@ std::filesystem::path PathOf(const Shop& shop) {
 }
 
 template <class Record>
-std::int32_t ReadByNumber(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int32_t number, bool show) {
+RecordRead ReadAtSlot(Shop& shop, Ui& ui, std::int32_t slot, Record& record) {
   using Kind = RecordKind<Record>;
-  const IndexPosition at = FindEntry(file.index, number);
-  if (!at.found) return 0;
-  const std::int32_t slot = file.index.pairs[at.position].slot;
   Record read{};
   IoResult result = ReadRecordAt(PathOf<Record>(shop), slot, read);
   // What a unit still being collected, or a journal still pending, will write
   // there is what the record is.
   if (shop.journal.Overlay(Kind::kFileName, RecordOffset<Record>(slot), &read, sizeof read)) result = IoResult::Done;
-  if (result == IoResult::Done) file.current = read;
   switch (result) {
     case IoResult::NotOpened:
       ui.Message(Kind::kNotPresent, kFatalError);
-      return 0;
+      return RecordRead::FileMissing;
     case IoResult::Failed:
       ui.Message(Kind::kReadFailed, kProblem);
-      return 0;
+      return RecordRead::Unreadable;
     case IoResult::Done:
       break;
   }
+  record = read;
+  return RecordRead::Done;
+}
+
+template <class Record>
+std::int32_t ReadByNumber(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int32_t number, bool show) {
+  const IndexPosition at = FindEntry(file.index, number);
+  if (!at.found) return 0;
+  const std::int32_t slot = file.index.pairs[at.position].slot;
+  if (ReadAtSlot(shop, ui, slot, file.current) != RecordRead::Done) return 0;
   file.currentSlot = slot;
   if (show && file.dialogs) file.dialogs->ShowRecord(shop, ui);
   return number;
@@ -77,9 +83,21 @@ std::int32_t FindRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int32
 }
 
 template <class Record>
+RecordRead ReadRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int32_t number, Record& record) {
+  const IndexPosition at = FindEntry(file.index, number);
+  if (!at.found) return RecordRead::NotOnFile;
+  return ReadAtSlot(shop, ui, file.index.pairs[at.position].slot, record);
+}
+
+template <class Record>
 bool WriteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
+  return StoreRecord(shop, ui, file, file.current);
+}
+
+template <class Record>
+bool StoreRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, const Record& record) {
   using Kind = RecordKind<Record>;
-  const IndexPosition at = FindEntry(file.index, file.current.number);
+  const IndexPosition at = FindEntry(file.index, record.number);
   if (!at.found) {
     ui.Message("Invalid number.", kProblem);
     return false;
@@ -89,7 +107,7 @@ bool WriteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     return false;
   }
   ChangeUnit unit(shop, ui);
-  unit.Write(Kind::kFileName, RecordOffset<Record>(file.index.pairs[at.position].slot), BytesOf(file.current),
+  unit.Write(Kind::kFileName, RecordOffset<Record>(file.index.pairs[at.position].slot), BytesOf(record),
              Kind::kWriteFailed, kProblem);
   return unit.Commit();
 }
@@ -154,12 +172,25 @@ std::int32_t FindFilm(Shop& shop, Ui& ui, std::int32_t number, bool show, std::o
 bool WriteMember(Shop& shop, Ui& ui) { return WriteCurrentRecord(shop, ui, shop.members); }
 bool WriteFilm(Shop& shop, Ui& ui) { return WriteCurrentRecord(shop, ui, shop.films); }
 
+RecordRead ReadFilm(Shop& shop, Ui& ui, std::int32_t number, FilmRecord& film) {
+  return ReadRecord(shop, ui, shop.films, number, film);
+}
+
+bool StoreMember(Shop& shop, Ui& ui, const MemberRecord& member) {
+  return StoreRecord(shop, ui, shop.members, member);
+}
+
+bool StoreFilm(Shop& shop, Ui& ui, const FilmRecord& film) { return StoreRecord(shop, ui, shop.films, film); }
+
 template std::int32_t FindRecord(Shop&, Ui&, RecordFile<MemberRecord>&, std::int32_t, bool,
                                  std::optional<std::string_view>);
 template std::int32_t FindRecord(Shop&, Ui&, RecordFile<FilmRecord>&, std::int32_t, bool,
                                  std::optional<std::string_view>);
 template bool WriteCurrentRecord(Shop&, Ui&, RecordFile<MemberRecord>&);
 template bool WriteCurrentRecord(Shop&, Ui&, RecordFile<FilmRecord>&);
+template RecordRead ReadRecord(Shop&, Ui&, RecordFile<FilmRecord>&, std::int32_t, FilmRecord&);
+template bool StoreRecord(Shop&, Ui&, RecordFile<MemberRecord>&, const MemberRecord&);
+template bool StoreRecord(Shop&, Ui&, RecordFile<FilmRecord>&, const FilmRecord&);
 template bool StoreNewRecord(Shop&, Ui&, RecordFile<MemberRecord>&);
 template bool StoreNewRecord(Shop&, Ui&, RecordFile<FilmRecord>&);
 template bool StoreNewRecord(Shop&, Ui&, RecordFile<StockRecord>&);

@@ -28,6 +28,19 @@ std::int32_t FindRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int32
 template <class Record>
 bool WriteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file);
 
+// How reading a record by its number came out; a failure has shown its message.
+enum class RecordRead { Done, NotOnFile, FileMissing, Unreadable };
+
+// Reads the record of a number as FindRecord does (what is still to be written
+// there counts), but into a record of the caller's: the current record stays
+// as it was. A number the index does not hold gives NotOnFile, with no message.
+template <class Record>
+RecordRead ReadRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int32_t number, Record& record);
+
+// Stores a record of the caller's, as WriteCurrentRecord stores the current one.
+template <class Record>
+bool StoreRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, const Record& record);
+
 // Stores the current record as a new one: into the oldest deleted slot, or
 // appended to the file. The index, keys and counters take it only once it is
 // in the file, so a failed write leaves them as they were. The caller has
@@ -48,6 +61,9 @@ std::int32_t FindFilm(Shop& shop, Ui& ui, std::int32_t number, bool show,
                       std::optional<std::string_view> searchText = std::nullopt);
 bool WriteMember(Shop& shop, Ui& ui);
 bool WriteFilm(Shop& shop, Ui& ui);
+RecordRead ReadFilm(Shop& shop, Ui& ui, std::int32_t number, FilmRecord& film);
+bool StoreMember(Shop& shop, Ui& ui, const MemberRecord& member);
+bool StoreFilm(Shop& shop, Ui& ui, const FilmRecord& film);
 
 extern template std::int32_t FindRecord(Shop&, Ui&, RecordFile<MemberRecord>&, std::int32_t, bool,
                                         std::optional<std::string_view>);
@@ -55,6 +71,9 @@ extern template std::int32_t FindRecord(Shop&, Ui&, RecordFile<FilmRecord>&, std
                                         std::optional<std::string_view>);
 extern template bool WriteCurrentRecord(Shop&, Ui&, RecordFile<MemberRecord>&);
 extern template bool WriteCurrentRecord(Shop&, Ui&, RecordFile<FilmRecord>&);
+extern template RecordRead ReadRecord(Shop&, Ui&, RecordFile<FilmRecord>&, std::int32_t, FilmRecord&);
+extern template bool StoreRecord(Shop&, Ui&, RecordFile<MemberRecord>&, const MemberRecord&);
+extern template bool StoreRecord(Shop&, Ui&, RecordFile<FilmRecord>&, const FilmRecord&);
 extern template bool StoreNewRecord(Shop&, Ui&, RecordFile<MemberRecord>&);
 extern template bool StoreNewRecord(Shop&, Ui&, RecordFile<FilmRecord>&);
 extern template bool StoreNewRecord(Shop&, Ui&, RecordFile<StockRecord>&);

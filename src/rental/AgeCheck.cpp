@@ -23,13 +23,12 @@ std::optional<int> CertificateAge(std::string_view certificate) {
   return age;
 }
 
-bool PassesAgeCheck(Shop& shop, Ui& ui, const FilmRecord& film) {
+bool PassesAgeCheck(Shop& shop, Ui& ui, const MemberRecord& member, const FilmRecord& film) {
   if (!shop.settings.GetBool(kAgeCheckSetting, false)) return true;
   const std::optional<int> age = CertificateAge(TextOf(film.certificate));
   if (!age) return true;
-  TimeStamp(shop);
-  const ClockReading& now = shop.lastReading;
-  const std::optional<CalendarDate> born = ParseBirthDate(TextOf(shop.members.current.dateOfBirth), now.year);
+  const ClockReading now = ReadClock(shop);
+  const std::optional<CalendarDate> born = ParseBirthDate(TextOf(member.dateOfBirth), now.year);
   if (!born) return true;
   if (AgeOn(*born, {now.day, now.month, now.year}) >= *age) return true;
   return ui.Message(Format("Member is under %d. Rent anyway?", *age), "Age check", MessageButtons::YesNo,

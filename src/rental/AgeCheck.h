@@ -11,6 +11,7 @@ namespace ct {
 struct Shop;
 class Ui;
 struct FilmRecord;
+struct MemberRecord;
 
 inline constexpr std::string_view kAgeCheckSetting = "age_check";
 
@@ -18,10 +19,10 @@ inline constexpr std::string_view kAgeCheckSetting = "age_check";
 // nothing for any other.
 std::optional<int> CertificateAge(std::string_view certificate);
 
-// True when the current member may take the film: the check is off, the
-// certificate names no age, the date of birth is no date, the member is old
-// enough, or the clerk answers Yes to "Member is under %d. Rent anyway?".
-bool PassesAgeCheck(Shop& shop, Ui& ui, const FilmRecord& film);
+// True when the member may take the film: the check is off, the certificate
+// names no age, the date of birth is no date, the member is old enough, or
+// the clerk answers Yes to "Member is under %d. Rent anyway?".
+bool PassesAgeCheck(Shop& shop, Ui& ui, const MemberRecord& member, const FilmRecord& film);
 
 // Options, "Age check at rental": on and off.
 void ToggleAgeCheck(Shop& shop, Ui& ui);

@@ -64,10 +64,9 @@ std::int32_t BandPrice(const ConfigBlock& config, std::int32_t band) {
   return band >= 1 && band <= ConfigBlock::kBands ? config.bandPrices[band - 1] : 0;
 }
 
-void ItemCharge(Shop& shop, const FilmRecord& film, int n, int days, bool dayReturn) {
-  float total = shop.members.current.transactionTotal;  // a packed field: no reference to it
+float ItemCharge(const Shop& shop, float total, const FilmRecord& film, int n, int days, bool dayReturn) {
   Charge(total, shop.config, shop.offers, film, n, days, dayReturn);
-  shop.members.current.transactionTotal = total;
+  return total;
 }
 
 }  // namespace ct

@@ -14,9 +14,9 @@ struct Shop;
 // The price of a charge band in pence; a band outside 1..9 has none.
 std::int32_t BandPrice(const ConfigBlock& config, std::int32_t band);
 
-// Raises, or for the item that completes an offer replaces, the current
-// member's transactionTotal for the item entered n-th in this rental (from 1),
-// hired for `days` days.
-void ItemCharge(Shop& shop, const FilmRecord& film, int n, int days, bool dayReturn);
+// The transaction total with the item entered n-th in this rental (from 1),
+// hired for `days` days: raised, or for the item that completes an offer
+// replaced.
+float ItemCharge(const Shop& shop, float total, const FilmRecord& film, int n, int days, bool dayReturn);
 
 }  // namespace ct

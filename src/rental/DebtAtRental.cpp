@@ -13,6 +13,8 @@
 #include "platform/Ui.h"
 #include "core/Stamps.h"
 #include "platform/PromptDialog.h"
+#include "records/Settlement.h"
+#include "rental/RentalTransaction.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -26,6 +28,16 @@ enum Choice {
   kTotalWrittenOff = 2804,
 };
 
+SettlementChoice SettlementOf(int choice) {
+  switch (choice) {
+    case kPayAnotherDay: return SettlementChoice::DebtOnAnotherDay;
+    case kPartPaidRestOwed: return SettlementChoice::DebtPartPaidRestOwed;
+    case kPartPaidRestWrittenOff: return SettlementChoice::DebtPartPaidRestWrittenOff;
+    case kTotalWrittenOff: return SettlementChoice::DebtWrittenOff;
+    default: return SettlementChoice::DebtPaid;
+  }
+}
+
 // "%d %s" of the film the member returned last, read from film.dat.
 std::string LastItem(Shop& shop, Ui& ui, std::int32_t number) {
   if (number == 0) return {};
@@ -38,8 +50,7 @@ std::string LastItem(Shop& shop, Ui& ui, std::int32_t number) {
 
 }  // namespace
 
-DialogModel DebtDialog(Shop& shop, Ui& ui) {
-  const MemberRecord& m = shop.members.current;
+DialogModel DebtDialog(Shop& shop, Ui& ui, const MemberRecord& m) {
   DialogModel dialog;
   dialog.resourceId = 807;
   dialog.caption = "DEBT";
@@ -78,47 +89,24 @@ std::optional<float> AmountPaid(Ui& ui) {
 
 }  // namespace
 
-bool SettleDebtAtRental(Shop& shop, Ui& ui) {
-  DialogModel dialog = DebtDialog(shop, ui);
-  const std::optional<int> choice = RunRadioChoice(ui, dialog);
-  if (!choice) return false;
+bool SettleDebtAtRental(Shop& shop, Ui& ui, RentalTransaction& rental) {
+  MemberRecord& member = rental.member;
+  DialogModel dialog = DebtDialog(shop, ui, member);
+  const std::optional<int> chosen = RunRadioChoice(ui, dialog);
+  if (!chosen) return false;
 
-  MemberRecord& member = shop.members.current;
-  RentalState& state = shop.rental;
-  float& takings = shop.config.takingsToday;
-  switch (*choice) {
-    case kTotalPaid:
-      takings += member.owed;
-      state.paidAmount = member.owed;
-      member.owed = 0;
-      state.paidText = "Total is paid";
-      WriteMember(shop, ui);
-      break;
-    case kPayAnotherDay:
-      state.paidText = "Repayment on another day";
-      break;
-    case kPartPaidRestOwed:
-    case kPartPaidRestWrittenOff: {
-      const std::optional<float> paid = AmountPaid(ui);
-      if (!paid) return false;
-      state.paidAmount = *paid;
-      takings += *paid;
-      if (*choice == kPartPaidRestOwed) {
-        member.owed -= *paid;  // paying more than the debt leaves the member in credit
-        state.paidText = "Part paid, rest is owed.";
-      } else {
-        member.owed = 0;
-        state.paidText = "Part paid, rest written off.";
-      }
-      WriteMember(shop, ui);
-      break;
-    }
-    case kTotalWrittenOff:
-      member.owed = 0;
-      state.paidText = "Written off.";
-      WriteMember(shop, ui);
-      break;
+  const SettlementChoice choice = SettlementOf(*chosen);
+  SettlementAmounts amounts;
+  if (choice == SettlementChoice::DebtPartPaidRestOwed || choice == SettlementChoice::DebtPartPaidRestWrittenOff) {
+    const std::optional<float> paid = AmountPaid(ui);
+    if (!paid) return false;
+    amounts.paid = *paid;
   }
+  const Settlement settled = Settle(choice, member.owed, member.owed, amounts);
+  ApplySettlement(settled, member, shop.config);
+  rental.paidText = settled.text;
+  rental.paidAmount = settled.Paid();
+  if (settled.balance) StoreMember(shop, ui, member);
   return true;
 }
 

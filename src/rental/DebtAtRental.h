@@ -6,14 +6,17 @@ namespace ct {
 
 struct Shop;
 struct DialogModel;
+struct MemberRecord;
+struct RentalTransaction;
 class Ui;
 
-// The dialog of the current member's debt.
-DialogModel DebtDialog(Shop& shop, Ui& ui);
+// The dialog of the member's debt.
+DialogModel DebtDialog(Shop& shop, Ui& ui, const MemberRecord& member);
 
-// Shows the debt and carries out the clerk's choice: takings, the member's
-// balance and record, and the paid text and amount of the transaction. False
-// when the rental is to end here (what the choice wrote stays).
-bool SettleDebtAtRental(Shop& shop, Ui& ui);
+// Shows the debt of the transaction's member and carries out the clerk's
+// choice: takings, the member's balance and record, and the paid text and
+// amount of the transaction. False when the rental is to end here, with
+// nothing changed.
+bool SettleDebtAtRental(Shop& shop, Ui& ui, RentalTransaction& rental);
 
 }  // namespace ct

@@ -8,15 +8,15 @@
 #include "records/RecordIndex.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
+#include "rental/RentalTransaction.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
 
 namespace ct {
 
-bool EnteredInThisRental(const Shop& shop, std::int32_t number) {
-  const RentalState& state = shop.rental;
+bool EnteredInThisRental(const RentalTransaction& rental, std::int32_t number) {
   for (int place = 0; place < kHirePlaces; ++place)
-    if (state.itemMarks[place] == kEnteredMark && shop.members.current.onHireFilms[place] == number) return true;
+    if (rental.itemMarks[place] == kEnteredMark && rental.member.onHireFilms[place] == number) return true;
   return false;
 }
 
@@ -34,7 +34,8 @@ std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_vi
   return std::nullopt;
 }
 
-std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const FilmRecord& film, bool& failed) {
+std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const RentalTransaction& rental, const FilmRecord& film,
+                                          bool& failed) {
   using Kind = RecordKind<FilmRecord>;
   failed = false;
   RecordReader reader(shop.File(Kind::kFileName));
@@ -57,7 +58,7 @@ std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const FilmRecord& 
       failed = true;
       return std::nullopt;
     }
-    if (IsLiveNumber(copy.number) && copy.onHireTo == 0 && !EnteredInThisRental(shop, copy.number) &&
+    if (IsLiveNumber(copy.number) && copy.onHireTo == 0 && !EnteredInThisRental(rental, copy.number) &&
         TextOf(copy.title).starts_with(title))
       return copy;
   }

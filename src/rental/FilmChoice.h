@@ -11,6 +11,7 @@
 namespace ct {
 
 struct Shop;
+struct RentalTransaction;
 class Ui;
 
 // Steps through the films in the shop whose titles begin with the typed text
@@ -20,11 +21,12 @@ std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_vi
 
 // True for a film entered in the transaction in progress: it is not on hire
 // on disk until the rental completes.
-bool EnteredInThisRental(const Shop& shop, std::int32_t number);
+bool EnteredInThisRental(const RentalTransaction& rental, std::int32_t number);
 
 // The first film in the shop, not entered in this transaction, whose title begins with the whole of this film's
 // title, or nothing. A file failure shows its message and gives nothing with
 // failed set.
-std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const FilmRecord& film, bool& failed);
+std::optional<FilmRecord> AvailableCopyOf(Shop& shop, Ui& ui, const RentalTransaction& rental, const FilmRecord& film,
+                                          bool& failed);
 
 }  // namespace ct

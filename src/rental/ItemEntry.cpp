@@ -15,6 +15,7 @@
 #include "rental/Charges.h"
 #include "rental/FilmChoice.h"
 #include "rental/RentalDialog.h"
+#include "rental/RentalTransaction.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
@@ -32,16 +33,16 @@ void Refuse(Ui& ui, std::string_view text, std::string_view caption) {
 }
 
 // Places before nextFreeSlot hold the member's films, this transaction's included.
-bool AlreadyHeld(const MemberRecord& member, const RentalState& state, std::int32_t number) {
-  for (int place = 0; place < state.nextFreeSlot; ++place)
-    if (member.onHireFilms[place] == number) return true;
+bool AlreadyHeld(const RentalTransaction& rental, std::int32_t number) {
+  for (int place = 0; place < rental.nextFreeSlot; ++place)
+    if (rental.member.onHireFilms[place] == number) return true;
   return false;
 }
 
 // The film is out: point the clerk to another copy if there is one.
-void ReportOnLoan(Shop& shop, Ui& ui, const FilmRecord& film) {
+void ReportOnLoan(Shop& shop, Ui& ui, const RentalTransaction& rental, const FilmRecord& film) {
   bool failed = false;
-  const std::optional<FilmRecord> copy = AvailableCopyOf(shop, ui, film, failed);
+  const std::optional<FilmRecord> copy = AvailableCopyOf(shop, ui, rental, film, failed);
   if (failed) return;
   if (copy)
     Refuse(ui, Format("Alternative: %d, %s", copy->number, std::string(TextOf(copy->title)).c_str()),
@@ -52,41 +53,39 @@ void ReportOnLoan(Shop& shop, Ui& ui, const FilmRecord& film) {
 
 // The Days field gives the period when it holds 1 to 14; anything else keeps
 // the last good one.
-void ReadHireDays(const DialogModel& dialog, RentalState& state) {
+void ReadHireDays(const DialogModel& dialog, RentalTransaction& rental) {
   const std::int32_t days = ParseDecimal(dialog.Text(rental_dialog::kDays));
-  if (days >= 1 && days <= kLongestHire) state.hireDays = days;
+  if (days >= 1 && days <= kLongestHire) rental.hireDays = days;
 }
 
-void AddItem(Shop& shop, DialogModel& dialog, const FilmRecord& film) {
-  MemberRecord& member = shop.members.current;
-  RentalState& state = shop.rental;
-  const int place = state.nextFreeSlot;
+void AddItem(Shop& shop, RentalTransaction& rental, DialogModel& dialog, const FilmRecord& film) {
+  MemberRecord& member = rental.member;
+  const int place = rental.nextFreeSlot;
   member.onHireFilms[place] = film.number;
-  const int n = 1 + state.EnteredCount();
-  ReadHireDays(dialog, state);
+  const int n = 1 + rental.EnteredCount();
+  ReadHireDays(dialog, rental);
   const float totalBefore = member.transactionTotal;
-  ItemCharge(shop, film, n, state.hireDays, state.dayReturn);
-  state.itemCharges[place] = member.transactionTotal - totalBefore;
+  member.transactionTotal = ItemCharge(shop, totalBefore, film, n, rental.hireDays, rental.dayReturn);
+  rental.itemCharges[place] = member.transactionTotal - totalBefore;
   const std::string hired = TimeStamp(shop);
   SetText(member.onHireOut[place], hired);
-  SetText(member.onHireDue[place], state.dayReturn ? hired : ComputeDueStamp(shop, state.hireDays));
-  state.itemMarks[place] = kEnteredMark;
+  SetText(member.onHireDue[place], rental.dayReturn ? hired : ComputeDueStamp(shop, rental.hireDays));
+  rental.itemMarks[place] = kEnteredMark;
   const std::string text = Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str());
-  state.itemTexts[state.itemsEntered] = text;
-  ShowFilmLine(dialog, state.itemsShownAtOpen + state.itemsEntered, text);
+  rental.itemTexts[rental.itemsEntered] = text;
+  ShowFilmLine(dialog, rental.itemsShownAtOpen + rental.itemsEntered, text);
   const std::string total = Format("%.2f", static_cast<double>(member.transactionTotal));
   dialog.SetText(rental_dialog::kTotal, total);
-  state.computedTotalText = total;
-  ++state.itemsEntered;
+  rental.computedTotalText = total;
+  ++rental.itemsEntered;
 }
 
 }  // namespace
 
-void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
-  MemberRecord& member = shop.members.current;
-  RentalState& state = shop.rental;
-  while (state.nextFreeSlot < kHirePlaces && member.onHireFilms[state.nextFreeSlot] != 0) ++state.nextFreeSlot;
-  if (state.nextFreeSlot >= kHirePlaces) {
+void EnterItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog) {
+  const MemberRecord& member = rental.member;
+  while (rental.nextFreeSlot < kHirePlaces && member.onHireFilms[rental.nextFreeSlot] != 0) ++rental.nextFreeSlot;
+  if (rental.nextFreeSlot >= kHirePlaces) {
     // A member holds at most ten films, those of earlier transactions included.
     ui.Message("TOTAL REACHED", "LIMIT OF 10 FILMS", MessageButtons::OkCancel, MessageIcon::Warning);
     return;
@@ -97,8 +96,8 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
   std::int32_t number = ParseDecimal(*answer);
   if (number > kLargestFilmAnswer) return;
   if (answer->empty() || number < 0) {
-    state.closeMode = CloseMode::Finished;
-    RequestRentalDialogClose(shop, dialog);
+    rental.closeMode = CloseMode::Finished;
+    RequestRentalDialogClose(rental, dialog);
     return;
   }
   if (number == 0) {
@@ -111,18 +110,18 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
     Refuse(ui, Format("Film %d does not exist", number), "Problem");
     return;
   }
-  if (AlreadyHeld(member, state, number) || EnteredInThisRental(shop, number)) {
+  if (AlreadyHeld(rental, number) || EnteredInThisRental(rental, number)) {
     Refuse(ui, "Rental item is on loan", "Problem");
     return;
   }
-  if (FindFilm(shop, ui, number, false) == 0) return;
-  const FilmRecord& film = shop.films.current;
+  FilmRecord film;
+  if (ReadFilm(shop, ui, number, film) != RecordRead::Done) return;
   if (film.onHireTo != 0) {
-    ReportOnLoan(shop, ui, film);
+    ReportOnLoan(shop, ui, rental, film);
     return;
   }
-  if (!PassesAgeCheck(shop, ui, film)) return;
-  AddItem(shop, dialog, film);
+  if (!PassesAgeCheck(shop, ui, member, film)) return;
+  AddItem(shop, rental, dialog, film);
 }
 
 }  // namespace ct

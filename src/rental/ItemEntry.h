@@ -7,10 +7,11 @@ namespace ct {
 
 struct Shop;
 struct DialogModel;
+struct RentalTransaction;
 class Ui;
 
 // Every refusal is a message box and leaves the transaction as it was; an
 // empty or negative film number finishes the transaction instead.
-void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog);
+void EnterItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog);
 
 }  // namespace ct

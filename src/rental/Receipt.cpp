@@ -26,13 +26,12 @@ ReceiptChoice ReceiptsChosen(const Shop& shop) {
   return ReceiptChoice::Ask;
 }
 
-std::vector<std::string> ReceiptLines(const Shop& shop, const Receipt& receipt) {
+std::vector<std::string> ReceiptLines(const Shop& shop, const Receipt& receipt, const ClockReading& at) {
   std::vector<std::string> lines;
   const std::string name = shop.settings.Get(kShopNameSetting);
   const std::string address = shop.settings.Get(kShopAddressSetting);
   if (!name.empty()) lines.push_back(name);
   if (!address.empty()) lines.push_back(address);
-  const ClockReading& at = shop.lastReading;
   lines.push_back(Format("%s receipt  %02d/%02d/%d %02d:%02d", receipt.heading.c_str(), at.day, at.month, at.year,
                          at.hour, at.minute));
   lines.push_back(Format("Member: %s", receipt.member.c_str()));
@@ -56,8 +55,7 @@ void OfferReceipt(Shop& shop, Ui& ui, const Receipt& receipt) {
   if (choice == ReceiptChoice::Ask &&
       ui.Message("Print a receipt?", receipt.heading, MessageButtons::YesNo, MessageIcon::Question) != Reply::Yes)
     return;
-  TimeStamp(shop);
-  const std::vector<std::string> lines = ReceiptLines(shop, receipt);
+  const std::vector<std::string> lines = ReceiptLines(shop, receipt, ReadClock(shop));
   SinglePageJob(ui, kReceiptDocument, [&lines](PrintPage& page) {
     int row = 0;
     for (const std::string& line : lines) {

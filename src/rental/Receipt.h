@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Clock.h"
+
 namespace ct {
 
 struct Shop;
@@ -37,8 +39,9 @@ struct Receipt {
   int transaction = 0;  // a rental's transaction number; 0 for a return
 };
 
-// The page's lines, from the shop's name and address to the transaction number.
-std::vector<std::string> ReceiptLines(const Shop& shop, const Receipt& receipt);
+// The page's lines, from the shop's name and address and the time it is
+// printed to the transaction number.
+std::vector<std::string> ReceiptLines(const Shop& shop, const Receipt& receipt, const ClockReading& at);
 
 // Prints the receipt when the shop has chosen so and a default printer is
 // there; "ask" asks first. Nothing is said without a printer.

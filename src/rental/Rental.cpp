@@ -14,6 +14,7 @@
 #include "rental/Receipt.h"
 #include "rental/RentalCompletion.h"
 #include "rental/RentalDialog.h"
+#include "rental/RentalTransaction.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 
@@ -44,21 +45,20 @@ bool ConfirmCard(Ui& ui, MemberRecord& member, std::int32_t category, std::strin
 
 // The films of this transaction, in the order of entry, which is the order of
 // their places.
-Receipt RentalReceipt(const Shop& shop, float takingsBefore, int transaction) {
-  const MemberRecord& member = shop.members.current;
-  const RentalState& state = shop.rental;
+Receipt RentalReceipt(const Shop& shop, const RentalTransaction& rental, float takingsBefore, int transaction) {
+  const MemberRecord& member = rental.member;
   Receipt receipt;
   receipt.heading = "Rental";
   receipt.member = Format("%d %s %s %s", member.number, std::string(TextOf(member.title)).c_str(),
                           std::string(TextOf(member.initial)).c_str(), std::string(TextOf(member.surname)).c_str());
   int entry = 0;
-  for (int place = 0; place < kHirePlaces && entry < state.itemsEntered; ++place) {
-    if (state.itemMarks[place] != kEnteredMark) continue;
-    receipt.items.push_back({state.itemTexts[entry++], "due " + std::string(StampDate(member.onHireDue[place])),
-                             state.itemCharges[place]});
+  for (int place = 0; place < kHirePlaces && entry < rental.itemsEntered; ++place) {
+    if (rental.itemMarks[place] != kEnteredMark) continue;
+    receipt.items.push_back({rental.itemTexts[entry++], "due " + std::string(StampDate(member.onHireDue[place])),
+                             rental.itemCharges[place]});
   }
-  receipt.owedBefore = state.owedBefore;
-  receipt.total = member.transactionTotal - state.previousTotal;
+  receipt.owedBefore = rental.owedBefore;
+  receipt.total = member.transactionTotal - rental.previousTotal;
   receipt.paid = shop.config.takingsToday - takingsBefore;
   receipt.owed = member.owed;
   receipt.transaction = transaction;
@@ -68,39 +68,38 @@ Receipt RentalReceipt(const Shop& shop, float takingsBefore, int transaction) {
 }  // namespace
 
 void RunRental(Shop& shop, Ui& ui, bool dayReturn) {
-  RentalState& state = shop.rental;
-  state.Begin(dayReturn);
   const float takingsBefore = shop.config.takingsToday;
   const int transaction = shop.config.transactionNumber;
   if (!FindRentalMember(shop, ui)) return;
+  RentalTransaction rental(shop.members.current, dayReturn);
   // Everything the rental writes, a debt paid on the way included, reaches
   // the files together when it ends; a rental cut short by a crash leaves none.
+  // The member found stays the current one until the rental's changes stand.
   ChangeUnit unit(shop, ui);
-  MemberRecord& member = shop.members.current;
-  state.amendChoiceMade = false;
-  state.owedBefore = member.owed;
-  if (!ConfirmCard(ui, member, kStoppedCardCategory, "Card reported lost, OK to reactivate")) return;
-  if (!ConfirmCard(ui, member, kCardSuspended, "Card suspended, OK to reactivate")) return;
-  if (member.owed > 0 && !SettleDebtAtRental(shop, ui)) {
-    unit.Commit();
+  if (!ConfirmCard(ui, rental.member, kStoppedCardCategory, "Card reported lost, OK to reactivate")) return;
+  if (!ConfirmCard(ui, rental.member, kCardSuspended, "Card suspended, OK to reactivate")) return;
+  if (rental.member.owed > 0 && !SettleDebtAtRental(shop, ui, rental)) {
+    // A reactivated card stays so in memory, for the next write of the member.
+    if (unit.Commit()) shop.members.current = rental.member;
     return;
   }
 
-  state.itemMarks.fill(0);
-  // The dialog works on the current member; an abandoned transaction must not
-  // leave its items there for the next command that writes the member.
-  const MemberRecord beforeDialog = member;
-  const bool ok = OpenRentalDialog(shop, ui);
-  if (ok || state.closeMode != CloseMode::Open) {
-    if (state.AnyItemMarked()) {
-      CompleteRental(shop, ui, unit);
-      OfferReceipt(shop, ui, RentalReceipt(shop, takingsBefore, transaction));
+  // An abandoned transaction must not keep the dialog's items in the member.
+  const MemberRecord beforeDialog = rental.member;
+  const bool ok = OpenRentalDialog(shop, ui, rental);
+  if (ok || rental.closeMode != CloseMode::Open) {
+    if (rental.AnyItemMarked()) {
+      if (!CompleteRental(shop, ui, rental) || !unit.Commit()) return;
+      shop.members.current = rental.member;
+      ReportRental(shop, rental);
+      OfferReceipt(shop, ui, RentalReceipt(shop, rental, takingsBefore, transaction));
       return;
     }
     ui.Message("No rental items selected", "Problem", MessageButtons::Ok, MessageIcon::Warning);
   }
-  member = beforeDialog;
-  AbandonRental(shop, ui, unit);
+  rental.member = beforeDialog;
+  AbandonRental(shop, ui, rental);
+  if (unit.Commit()) shop.members.current = rental.member;
 }
 
 }  // namespace ct

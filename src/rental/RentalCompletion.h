@@ -4,16 +4,22 @@
 namespace ct {
 
 struct Shop;
+struct RentalTransaction;
 class Ui;
-class ChangeUnit;
 
 // Writes the member and every film entered, counts the items, logs the
 // transaction, moves the transaction number on and saves the configuration,
-// all as the one unit the rental opened, then reports it in the message pane.
-void CompleteRental(Shop& shop, Ui& ui, ChangeUnit& unit);
+// all into the unit the rental opened. False when film.dat is not there (its
+// message shown): the rental goes no further, and none of it may stand.
+bool CompleteRental(Shop& shop, Ui& ui, RentalTransaction& rental);
+
+// The summary lines of a completed rental in the message pane, once its
+// changes stand.
+void ReportRental(Shop& shop, const RentalTransaction& rental);
 
 // Logs what a debt settled before the dialog came to, and saves the
-// configuration, with that debt's member write; the items entered are dropped.
-void AbandonRental(Shop& shop, Ui& ui, ChangeUnit& unit);
+// configuration, into the unit that holds that debt's member write; the items
+// entered are dropped.
+void AbandonRental(Shop& shop, Ui& ui, const RentalTransaction& rental);
 
 }  // namespace ct

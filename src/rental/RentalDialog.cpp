@@ -12,6 +12,7 @@
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 #include "rental/ItemEntry.h"
+#include "rental/RentalTransaction.h"
 #include "rental/TotalAmendment.h"
 #include "shop/Shop.h"
 
@@ -25,14 +26,13 @@ std::string LastHired(const MemberRecord& member) {
   return std::string(StampDate(member.lastUsed));
 }
 
-void AddMemberControls(Shop& shop, DialogModel& dialog) {
-  const MemberRecord& m = shop.members.current;
-  const RentalState& state = shop.rental;
+void AddMemberControls(const Shop& shop, const RentalTransaction& rental, DialogModel& dialog) {
+  const MemberRecord& m = rental.member;
   const std::string_view birth = TextOf(m.dateOfBirth);
   dialog.AddText(1208, "Transaction", Format("%d", shop.config.transactionNumber), kNumberChars).Digits();
   dialog.AddText(1209, "Rental number", Format("%d", shop.config.rentalsToday + 1), kNumberChars).Digits();
-  dialog.AddText(1210, "Rental type", state.dayReturn ? "Day return" : "Normal", 10);
-  dialog.AddField(kDays, "Days", state.dayReturn ? "" : Format("%d", shop.config.defaultRentalDays), kDaysChars,
+  dialog.AddText(1210, "Rental type", rental.dayReturn ? "Day return" : "Normal", 10);
+  dialog.AddField(kDays, "Days", rental.dayReturn ? "" : Format("%d", shop.config.defaultRentalDays), kDaysChars,
                   false);
   dialog.AddText(1212, "Member", Format("%d", m.number), kNumberChars).Digits();
   dialog.AddText(1213, "Date of birth",
@@ -71,22 +71,21 @@ void DeclareLayout(DialogModel& dialog) {
 
 // The films the member already has, when a transaction is open: they fill the
 // first film lines, and the places after them take the new items.
-void ShowFilmsOnHire(Shop& shop, Ui& ui, DialogModel& dialog) {
-  MemberRecord& m = shop.members.current;
-  RentalState& state = shop.rental;
+void ShowFilmsOnHire(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog) {
+  MemberRecord& m = rental.member;
   if (m.transactionOpen == 0) {
     for (std::int32_t& film : m.onHireFilms) film = 0;
-    state.nextFreeSlot = 0;
+    rental.nextFreeSlot = 0;
     return;
   }
   std::vector<std::int32_t> numbers;
   for (std::int32_t film : m.onHireFilms)
     if (film != 0) numbers.push_back(film);
-  state.itemsShownAtOpen = static_cast<int>(numbers.size());
-  state.previousTotal = m.transactionTotal;
-  state.nextFreeSlot = 0;
-  while (state.nextFreeSlot < kHirePlaces && m.onHireFilms[state.nextFreeSlot] != 0) ++state.nextFreeSlot;
-  dialog.SetText(1219, Format("%d item(s) for %.2f", state.itemsShownAtOpen, static_cast<double>(m.transactionTotal)));
+  rental.itemsShownAtOpen = static_cast<int>(numbers.size());
+  rental.previousTotal = m.transactionTotal;
+  rental.nextFreeSlot = 0;
+  while (rental.nextFreeSlot < kHirePlaces && m.onHireFilms[rental.nextFreeSlot] != 0) ++rental.nextFreeSlot;
+  dialog.SetText(1219, Format("%d item(s) for %.2f", rental.itemsShownAtOpen, static_cast<double>(m.transactionTotal)));
 
   // A film no longer in the index is shown by its number alone.
   std::vector<std::int32_t> slots;
@@ -105,44 +104,48 @@ void ShowFilmsOnHire(Shop& shop, Ui& ui, DialogModel& dialog) {
     ShowFilmLine(dialog, static_cast<int>(i), Format("%d, %s", numbers[i], titles[i].c_str()));
 }
 
-void CloseWith(Shop& shop, DialogModel& dialog, int id) {
-  shop.rental.totalFieldText = std::string(dialog.Text(kTotal).substr(0, kTotalChars));
+void CloseWith(RentalTransaction& rental, DialogModel& dialog, int id) {
+  rental.totalFieldText = std::string(dialog.Text(kTotal).substr(0, kTotalChars));
   dialog.Close(id);
 }
 
 }  // namespace
 
-void RequestRentalDialogClose(Shop& shop, DialogModel& dialog) { CloseWith(shop, dialog, DialogModel::kCancel); }
+void RequestRentalDialogClose(RentalTransaction& rental, DialogModel& dialog) {
+  CloseWith(rental, dialog, DialogModel::kCancel);
+}
 
 void ShowFilmLine(DialogModel& dialog, int line, std::string_view text) {
   if (line >= 0 && line < kHirePlaces) dialog.SetText(kFirstFilmLine + line, text);
 }
 
-DialogModel RentalDialog(Shop& shop, Ui& ui) {
+DialogModel RentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental) {
   DialogModel dialog;
   dialog.resourceId = kResource;
   dialog.caption = "RENTAL";
-  ShowMemberPicture(shop, dialog);
-  AddMemberControls(shop, dialog);
-  ShowFilmsOnHire(shop, ui, dialog);
-  if (!shop.rental.dayReturn) shop.rental.hireDays = shop.config.defaultRentalDays;
-  shop.members.current.transactionTotal = 0;
+  ShowMemberPicture(shop, dialog);  // the member found is the current one
+  AddMemberControls(shop, rental, dialog);
+  ShowFilmsOnHire(shop, ui, rental, dialog);
+  if (!rental.dayReturn) rental.hireDays = shop.config.defaultRentalDays;
+  rental.member.transactionTotal = 0;
 
-  dialog.AddButton(kItem, "ITEM", false, [&shop](DialogModel& d, Ui& u) { EnterItem(shop, u, d); });
+  dialog.AddButton(kItem, "ITEM", false,
+                   [&shop, &rental](DialogModel& d, Ui& u) { EnterItem(shop, u, rental, d); });
   // Finish is the default button, so Enter finishes too.
-  dialog.AddButton(kFinish, "Finish", true, [&shop](DialogModel& d, Ui&) {
-    shop.rental.closeMode = CloseMode::Finished;
-    CloseWith(shop, d, kOk);
+  dialog.AddButton(kFinish, "Finish", true, [&rental](DialogModel& d, Ui&) {
+    rental.closeMode = CloseMode::Finished;
+    CloseWith(rental, d, kOk);
   });
-  dialog.AddButton(kAmend, "Amend / Owe total", false, [&shop](DialogModel& d, Ui& u) { AmendTotal(shop, u, d); });
+  dialog.AddButton(kAmend, "Amend / Owe total", false,
+                   [&shop, &rental](DialogModel& d, Ui& u) { AmendTotal(shop, u, rental, d); });
   dialog.AddButton(DialogModel::kCancel, "Cancel", false,
-                   [&shop](DialogModel& d, Ui&) { CloseWith(shop, d, DialogModel::kCancel); });
+                   [&rental](DialogModel& d, Ui&) { CloseWith(rental, d, DialogModel::kCancel); });
   DeclareLayout(dialog);
   return dialog;
 }
 
-bool OpenRentalDialog(Shop& shop, Ui& ui) {
-  DialogModel dialog = RentalDialog(shop, ui);
+bool OpenRentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental) {
+  DialogModel dialog = RentalDialog(shop, ui, rental);
   return ui.RunDialog(dialog) == kOk;
 }
 

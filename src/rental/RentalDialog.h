@@ -9,6 +9,7 @@ namespace ct {
 
 struct Shop;
 struct DialogModel;
+struct RentalTransaction;
 class Ui;
 
 namespace rental_dialog {
@@ -25,16 +26,17 @@ constexpr int kDaysChars = 9;
 constexpr int kOnHireChars = 28;  // "%d item(s) for %.2f"
 }  // namespace rental_dialog
 
-// The dialog for the current member, with the films already out shown.
-DialogModel RentalDialog(Shop& shop, Ui& ui);
+// The dialog for the transaction's member, with the films already out shown;
+// its buttons work on the transaction.
+DialogModel RentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental);
 
-// Runs the dialog for the current member. True when it ended with OK (Finish
-// or Enter); the rental reads shop.rental afterwards either way.
-bool OpenRentalDialog(Shop& shop, Ui& ui);
+// Runs the dialog. True when it ended with OK (Finish or Enter); the rental
+// reads the transaction afterwards either way.
+bool OpenRentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental);
 
 // The close that item entry and the amendment ask for: the dialog ends with
 // Cancel, and the transaction's close mode says what it comes to.
-void RequestRentalDialogClose(Shop& shop, DialogModel& dialog);
+void RequestRentalDialogClose(RentalTransaction& rental, DialogModel& dialog);
 
 // Film line 0..9 of the dialog.
 void ShowFilmLine(DialogModel& dialog, int line, std::string_view text);

@@ -10,6 +10,8 @@
 #include "rental/AmountPrompt.h"
 #include "rental/RentalDialog.h"
 #include "platform/PromptDialog.h"
+#include "records/Settlement.h"
+#include "rental/RentalTransaction.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -41,6 +43,16 @@ DialogModel AmendTotalDialog() {
 
 namespace {
 
+SettlementChoice SettlementOf(int choice) {
+  switch (choice) {
+    case kPartPaidRestOwed: return SettlementChoice::TotalPartPaidRestOwed;
+    case kPartPaidAmendedOwed: return SettlementChoice::TotalPartPaidAmendedOwed;
+    case kTotalOwed: return SettlementChoice::TotalOwed;
+    case kAmendedTotalOwed: return SettlementChoice::AmendedTotalOwed;
+    default: return SettlementChoice::NewTotal;
+  }
+}
+
 std::optional<int> AskChoice(Ui& ui) {
   DialogModel dialog = AmendTotalDialog();
   return RunRadioChoice(ui, dialog);
@@ -49,102 +61,111 @@ std::optional<int> AskChoice(Ui& ui) {
 std::optional<float> AmountPaid(Ui& ui) { return AskAmountNotNegative(ui, "Amount to be paid:"); }
 std::optional<float> AmountOwed(Ui& ui) { return AskAmountNotNegative(ui, "Amount to be owed:"); }
 
-// A new total against a credit: the credit pays what it covers, and the member
-// hands over the rest. False on Cancel, with R already the new total.
-bool PayNewTotalAgainstCredit(Shop& shop, Ui& ui) {
-  MemberRecord& m = shop.members.current;
-  const float total = m.transactionTotal;
-  const float after = m.owed + total;
-  if (after < 0) {
+// Up to the transaction's total, asked again above it.
+std::optional<float> PartPaid(Ui& ui, float total) {
+  for (;;) {
+    const std::optional<float> paid = AmountPaid(ui);
+    if (!paid || *paid <= total) return paid;
+    ui.Message("Incorrect value", "Problem", MessageButtons::Ok, MessageIcon::Warning);
+  }
+}
+
+// A new total against a credit: the credit pays what it covers, and beyond
+// it the member hands over the rest. The case, or nothing on Cancel, with R
+// already the new total then.
+std::optional<SettlementChoice> NewTotalAgainstBalance(Ui& ui, RentalTransaction& rental, float newTotal,
+                                                       SettlementAmounts& amounts) {
+  MemberRecord& m = rental.member;
+  const SettlementChoice choice = NewTotalChoice(m.owed, newTotal);
+  const float after = BalanceAfterCharge(m.owed, newTotal);
+  if (choice == SettlementChoice::NewTotalFromCredit) {
     ui.Message(Format("After this transaction %.2f", static_cast<double>(after)),
                Format("Member has %.2f credit.", static_cast<double>(m.owed)), MessageButtons::Ok,
                MessageIcon::Warning);
-    m.owed = after;
-    return true;
+  } else if (choice == SettlementChoice::NewTotalBeyondCredit) {
+    const std::optional<float> handed = AskAmountNotNegative(
+        ui, Format("%.2f credit, Transaction total: %.2f, input total:", static_cast<double>(m.owed),
+                   static_cast<double>(newTotal)),
+        Format("%.2f", static_cast<double>(after)));
+    if (!handed) {
+      m.transactionTotal = newTotal;
+      return std::nullopt;
+    }
+    amounts.handed = *handed;
   }
-  const std::optional<float> handed = AskAmountNotNegative(
-      ui, Format("%.2f credit, Transaction total: %.2f, input total:", static_cast<double>(m.owed),
-                 static_cast<double>(total)),
-      Format("%.2f", static_cast<double>(after)));
-  if (!handed) return false;
-  m.owed = 0;
-  // The takings are the cash in the drawer: what the member handed over.
-  shop.config.takingsToday += *handed;
-  return true;
+  return choice;
 }
 
-// Carries out the choice; false when a Cancel sends the clerk back to the dialog.
-bool Settle(Shop& shop, Ui& ui, int choice) {
-  MemberRecord& m = shop.members.current;
-  float& total = m.transactionTotal;
-  float& takings = shop.config.takingsToday;
+// The new total and its reason, then how it goes against the balance.
+std::optional<SettlementChoice> AskNewTotal(Ui& ui, RentalTransaction& rental, SettlementAmounts& amounts) {
+  const std::optional<float> paid = AmountPaid(ui);
+  if (!paid) return std::nullopt;
+  const std::optional<std::string> reason = PromptDialog(ui, "Reason for amendment:", "");
+  if (!reason) return std::nullopt;
+  rental.amendReason = *reason;
+  amounts.paid = *paid;
+  return NewTotalAgainstBalance(ui, rental, *paid, amounts);
+}
+
+// Asks the amounts the choice needs and settles it; nothing when a Cancel
+// sends the clerk back to the dialog.
+std::optional<Settlement> AskAndSettle(Ui& ui, RentalTransaction& rental, SettlementChoice choice) {
+  const MemberRecord& m = rental.member;
+  const float total = m.transactionTotal;
+  SettlementAmounts amounts;
   switch (choice) {
-    case kNewTotal: {
+    case SettlementChoice::NewTotal: {
+      const std::optional<SettlementChoice> against = AskNewTotal(ui, rental, amounts);
+      if (!against) return std::nullopt;
+      choice = *against;
+      break;
+    }
+    case SettlementChoice::TotalPartPaidRestOwed: {
+      const std::optional<float> paid = PartPaid(ui, total);
+      if (!paid) return std::nullopt;
+      amounts.paid = *paid;
+      break;
+    }
+    case SettlementChoice::TotalPartPaidAmendedOwed: {
       const std::optional<float> paid = AmountPaid(ui);
-      if (!paid) return false;
-      const std::optional<std::string> reason = PromptDialog(ui, "Reason for amendment:", "");
-      if (!reason) return false;
-      shop.rental.amendReason = *reason;
-      total = *paid;
-      if (m.owed >= 0) {
-        takings += total;
-        return true;
-      }
-      return PayNewTotalAgainstCredit(shop, ui);
-    }
-    case kPartPaidRestOwed: {
-      std::optional<float> paid;
-      for (;;) {
-        paid = AmountPaid(ui);
-        if (!paid) return false;
-        if (*paid <= total) break;
-        ui.Message("Incorrect value", "Problem", MessageButtons::Ok, MessageIcon::Warning);
-      }
-      m.owed += total - *paid;
-      total = *paid;
-      takings += *paid;
-      return true;
-    }
-    case kPartPaidAmendedOwed: {
-      const std::optional<float> paid = AmountPaid(ui);
-      if (!paid) return false;
+      if (!paid) return std::nullopt;
       const std::optional<float> owed = AmountOwed(ui);
-      if (!owed) return false;
-      total = *paid;
-      m.owed += *owed;
-      takings += *paid;
-      return true;
+      if (!owed) return std::nullopt;
+      amounts.paid = *paid;
+      amounts.owed = *owed;
+      break;
     }
-    case kTotalOwed:
-      m.owed += total;
-      return true;
-    case kAmendedTotalOwed: {
+    case SettlementChoice::AmendedTotalOwed: {
       const std::optional<float> owed = AmountOwed(ui);
-      if (!owed) return false;
-      total = *owed;
-      m.owed += *owed;
-      return true;
+      if (!owed) return std::nullopt;
+      amounts.owed = *owed;
+      break;
     }
+    default:
+      break;
   }
-  return false;
+  return Settle(choice, m.owed, total, amounts);
 }
 
 }  // namespace
 
-void AmendTotal(Shop& shop, Ui& ui, DialogModel& rentalDialog) {
-  RentalState& state = shop.rental;
-  if (!state.AnyItemMarked()) {
-    RequestRentalDialogClose(shop, rentalDialog);
+void AmendTotal(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& rentalDialog) {
+  if (!rental.AnyItemMarked()) {
+    RequestRentalDialogClose(rental, rentalDialog);
     return;
   }
   const std::optional<int> choice = AskChoice(ui);
   if (!choice) return;
-  state.amendChoiceMade = true;
-  if (!Settle(shop, ui, *choice)) return;
+  rental.amendChoiceMade = true;
+  const std::optional<Settlement> settled = AskAndSettle(ui, rental, SettlementOf(*choice));
+  if (!settled) return;
+  MemberRecord& m = rental.member;
+  m.transactionTotal = settled->total;
+  ApplySettlement(*settled, m, shop.config);
   // The member's total covers the films already out as well, as after Finish.
-  state.closeMode = CloseMode::Settled;
-  shop.members.current.transactionTotal += state.previousTotal;
-  RequestRentalDialogClose(shop, rentalDialog);
+  rental.closeMode = CloseMode::Settled;
+  m.transactionTotal += rental.previousTotal;
+  RequestRentalDialogClose(rental, rentalDialog);
 }
 
 }  // namespace ct

@@ -6,15 +6,16 @@ namespace ct {
 
 struct Shop;
 struct DialogModel;
+struct RentalTransaction;
 class Ui;
+
+// The choices of the amendment.
+DialogModel AmendTotalDialog();
 
 // With no item entered it only closes the rental dialog, abandoning the
 // rental. Otherwise a confirmed choice changes the total, the member's balance
 // and the takings and closes the dialog as settled; Cancel at any question
 // goes back to the dialog.
-// The choices of the amendment.
-DialogModel AmendTotalDialog();
-
-void AmendTotal(Shop& shop, Ui& ui, DialogModel& rentalDialog);
+void AmendTotal(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& rentalDialog);
 
 }  // namespace ct

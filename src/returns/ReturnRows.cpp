@@ -21,16 +21,16 @@ std::string StampDate(std::string_view stamp) { return stamp.size() > 5 ? std::s
 
 }  // namespace
 
-ReturnRows BuildReturnRows(Shop& shop, Ui& ui, std::int32_t askedFilm) {
-  const MemberRecord& member = shop.members.current;
+ReturnRows BuildReturnRows(Shop& shop, Ui& ui, const MemberRecord& member, std::int32_t askedFilm) {
   ReturnRows rows;
   int row = 0;
   for (int place = 0; place < kReturnRows; ++place) {
     const std::int32_t number = member.onHireFilms[place];
     if (number == 0) continue;
     // A film no longer on file shows its number alone.
-    const bool onFile = FindFilm(shop, ui, number, false) != 0;
-    const std::string title = onFile ? std::string(TextOf(shop.films.current.title)) : std::string();
+    FilmRecord film;
+    const bool onFile = ReadFilm(shop, ui, number, film) == RecordRead::Done;
+    const std::string title = onFile ? std::string(TextOf(film.title)) : std::string();
     rows[row].filmNumber = number;
     rows[row].itemText = Format("%d, %s", number, title.c_str());
     rows[row].hireDate = StampDate(TextOf(member.onHireOut[place]));
@@ -69,8 +69,8 @@ DialogModel ReturnDialog(const MemberRecord& member, const ReturnRows& rows) {
   return dialog;
 }
 
-bool ChooseReturnedFilms(Shop& shop, Ui& ui, ReturnRows& rows) {
-  DialogModel dialog = ReturnDialog(shop.members.current, rows);
+bool ChooseReturnedFilms(Ui& ui, const MemberRecord& member, ReturnRows& rows) {
+  DialogModel dialog = ReturnDialog(member, rows);
   if (ui.RunDialog(dialog) != kReturnButton) return false;
   for (int row = 0; row < kReturnRows; ++row) rows[row].ticked = dialog.Checked(4000 + row) && rows[row].filmNumber != 0;
   return true;

@@ -23,16 +23,16 @@ struct ReturnRow {
 
 using ReturnRows = std::array<ReturnRow, kReturnRows>;
 
-// The current member's films in the order of their places, empty places
-// skipped, each film read for its title. The film asked for starts ticked, and
-// every film does when "Return all" is on.
-ReturnRows BuildReturnRows(Shop& shop, Ui& ui, std::int32_t askedFilm);
+// The member's films in the order of their places, empty places skipped, each
+// film read for its title. The film asked for starts ticked, and every film
+// does when "Return all" is on.
+ReturnRows BuildReturnRows(Shop& shop, Ui& ui, const MemberRecord& member, std::int32_t askedFilm);
 
 // The dialog of the rows with the member.
 DialogModel ReturnDialog(const MemberRecord& member, const ReturnRows& rows);
 
-// Shows the rows with the current member; true when "Return" was pressed, with
-// each row's tick as the clerk left it.
-bool ChooseReturnedFilms(Shop& shop, Ui& ui, ReturnRows& rows);
+// Shows the rows with the member; true when "Return" was pressed, with each
+// row's tick as the clerk left it.
+bool ChooseReturnedFilms(Ui& ui, const MemberRecord& member, ReturnRows& rows);
 
 }  // namespace ct

@@ -127,6 +127,25 @@ void Refuse(Ui& ui, const std::string& why) {
   ui.Message(why, std::string(kCaption), MessageButtons::Ok, MessageIcon::Warning);
 }
 
+// The member and the films as the return left them, each looked up; a record
+// changed since is refused with its message.
+bool AsTheReturnLeftThem(Shop& shop, Ui& ui, const ReturnUndoState& state) {
+  const std::int32_t memberNumber = state.memberAfter.number;
+  if (!FindEntry(shop.members.index, memberNumber).found || FindMember(shop, ui, memberNumber, false) == 0 ||
+      !Same(shop.members.current, state.memberAfter)) {
+    Refuse(ui, Format("Member %d has changed since the return, so it cannot be undone.", memberNumber));
+    return false;
+  }
+  for (const FilmRecord& after : state.filmsAfter) {
+    if (!FindEntry(shop.films.index, after.number).found || FindFilm(shop, ui, after.number, false) == 0 ||
+        !Same(shop.films.current, after)) {
+      Refuse(ui, Format("Film %d has changed since the return, so it cannot be undone.", after.number));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ReturnUndoState BeginReturnUndo(const Shop& shop) {
@@ -145,9 +164,8 @@ void KeepReturnUndo(Shop& shop, ReturnUndoState& state) {
   std::string films;
   for (std::size_t i = 0; i < state.filmsBefore.size(); ++i)
     films += RecordPair(state.filmsBefore[i], state.filmsAfter[i]);
-  TimeStamp(shop);
   // An undo state that cannot be kept only means this return cannot be undone.
-  shop.settings.Set(kDayKey, DayText(shop.lastReading));
+  shop.settings.Set(kDayKey, DayText(ReadClock(shop)));
   shop.settings.Set(kMemberKey, RecordPair(state.memberBefore, state.memberAfter));
   shop.settings.Set(kFilmsKey, films);
   shop.settings.Set(kFiguresKey, Figures(state));
@@ -155,38 +173,22 @@ void KeepReturnUndo(Shop& shop, ReturnUndoState& state) {
 
 void UndoLastReturn(Shop& shop, Ui& ui) {
   if (!shop.settings.GetBool(kUndoReturnSetting, false)) return;
-  TimeStamp(shop);
   const std::optional<ReturnUndoState> state =
-      shop.settings.Get(kDayKey) == DayText(shop.lastReading) ? LoadState(shop) : std::nullopt;
+      shop.settings.Get(kDayKey) == DayText(ReadClock(shop)) ? LoadState(shop) : std::nullopt;
   if (!state) {
     Refuse(ui, "There is no return of today to undo.");
     return;
   }
-  const std::int32_t memberNumber = state->memberAfter.number;
-  if (!FindEntry(shop.members.index, memberNumber).found || FindMember(shop, ui, memberNumber, false) == 0 ||
-      !Same(shop.members.current, state->memberAfter)) {
-    Refuse(ui, Format("Member %d has changed since the return, so it cannot be undone.", memberNumber));
-    return;
-  }
-  for (const FilmRecord& after : state->filmsAfter) {
-    if (!FindEntry(shop.films.index, after.number).found || FindFilm(shop, ui, after.number, false) == 0 ||
-        !Same(shop.films.current, after)) {
-      Refuse(ui, Format("Film %d has changed since the return, so it cannot be undone.", after.number));
-      return;
-    }
-  }
+  if (!AsTheReturnLeftThem(shop, ui, *state)) return;
 
+  const std::int32_t memberNumber = state->memberAfter.number;
   ChangeUnit unit(shop, ui);
   std::string films;
   for (const FilmRecord& before : state->filmsBefore) {
-    FindFilm(shop, ui, before.number, false);
-    shop.films.current = before;
-    if (!WriteFilm(shop, ui)) return;
+    if (!StoreFilm(shop, ui, before)) return;
     films += Format(" %d", before.number);
   }
-  FindMember(shop, ui, memberNumber, false);
-  shop.members.current = state->memberBefore;
-  if (!WriteMember(shop, ui)) return;
+  if (!StoreMember(shop, ui, state->memberBefore)) return;
   ConfigBlock& config = shop.config;
   // Later work may have moved the figures on: take back only what the return added.
   config.takingsToday = std::bit_cast<std::uint32_t>(config.takingsToday) == std::bit_cast<std::uint32_t>(state->takingsAfter)
@@ -200,6 +202,7 @@ void UndoLastReturn(Shop& shop, Ui& ui) {
                  LogFailureMessage::Problem);
   SaveConfigBlock(shop, ui);
   if (!unit.Commit()) return;
+  shop.members.current = state->memberBefore;
   ForgetReturnUndo(shop);
   shop.pane.AppendLine(Format("Return undone for member %d, films:%s", memberNumber, films.c_str()));
   shop.pane.AppendLine("  ");

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "core/Conversions.h"
-#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "data/ChangeUnit.h"
 #include "records/RecordIndex.h"
-#include "records/RecordKinds.h"
 #include "data/RecordStore.h"
 #include "platform/Ui.h"
-#include "core/Calendar.h"
 #include "rental/Receipt.h"
 #include "returns/OverdueCharge.h"
 #include "returns/ReturnMemberText.h"
@@ -29,141 +26,180 @@
 namespace ct {
 namespace {
 
-void ShowReturned(Shop& shop, const std::vector<std::string>& itemTexts, std::int32_t member) {
-  for (const std::string& item : itemTexts) shop.pane.AppendLine("Film: " + item);
-  shop.pane.AppendLine(Format("returned at %d:%02d by member %d", shop.lastReading.hour, shop.lastReading.minute, member));
-  shop.pane.AppendLine("  ");
+// One return at the counter: the member as the return changes it, the films
+// shown and ticked with their charges, and the records before and after for
+// the undo. The store and the shop's current member take it only when it
+// stands.
+struct ReturnTransaction {
+  MemberRecord member;
+  ReturnRows rows;
+  OverdueRows overdue;
+  ReturnUndoState undo;
+  std::vector<std::string> returned;  // the item texts of the films taken back
+  ClockReading lastReading{};         // the latest the return took: the time the pane shows
+  float owedBefore = 0;
+  float takingsBefore = 0;
+};
+
+// The figures before the films come back, once the clerk has chosen them.
+ReturnTransaction BeginReturn(const Shop& shop, const MemberRecord& member, const ReturnRows& rows) {
+  ReturnTransaction back{member, rows, {}, BeginReturnUndo(shop), {}, {}, member.owed, shop.config.takingsToday};
+  back.undo.memberBefore = member;
+  return back;
+}
+
+void ShowReturned(MessagePane& pane, const std::vector<std::string>& itemTexts, std::int32_t member,
+                  const ClockReading& at) {
+  for (const std::string& item : itemTexts) pane.AppendLine("Film: " + item);
+  pane.AppendLine(Format("returned at %d:%02d by member %d", at.hour, at.minute, member));
+  pane.AppendLine("  ");
 }
 
 // A film whose member record cannot take it back (no such member, or a member
 // whose places do not hold it) is freed on its own, so the shop can hire it
 // out again: no charge, no member touched.
 void ReturnFilmAlone(Shop& shop, Ui& ui, const std::string& message) {
-  FilmRecord& film = shop.films.current;
+  FilmRecord film = shop.films.current;
   const std::int32_t member = film.onHireTo;
   const std::string item = Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str());
   FreeFilm(film);
-  if (!WriteFilm(shop, ui)) return;
+  if (!StoreFilm(shop, ui, film)) return;
+  shop.films.current = film;
   ForgetReturnUndo(shop);
   NoteShopReturn(shop.config, film.number);
-  TimeStamp(shop);
+  const ClockReading at = ReadClock(shop);
   ui.Message(message, "Return", MessageButtons::Ok, MessageIcon::Warning);
-  ShowReturned(shop, {item}, member);
+  ShowReturned(shop.pane, {item}, member, at);
 }
 
-// Checked before the first film is touched, so a missing file changes nothing.
-bool FilmFileOpensForUpdate(const Shop& shop) {
-  return OpenFile(shop.File(RecordKind<FilmRecord>::kFileName), OpenMode::ReadWrite).status.Ok();
-}
-
-// Takes one ticked row back into the shop; false when film.dat failed (its
-// message shown) and the return goes no further. A film that is not on file,
-// or is no longer on hire to this member, only leaves the member's place.
-bool ReturnRowFilm(Shop& shop, Ui& ui, int row, std::int32_t number, OverdueRows& overdue,
-                   ReturnUndoState& undo) {
-  MemberRecord& member = shop.members.current;
-  if (FindEntry(shop.films.index, number).found) {
-    if (FindFilm(shop, ui, number, false) == 0) return false;
-    FilmRecord& film = shop.films.current;
-    if (film.onHireTo == member.number) {
-      const FilmRecord before = film;
-      const int days = OverdueDays(shop, TextOf(film.returnDate));
-      const float charge = days > 0 ? OverdueCharge(shop.config, film, days) : 0.0f;
-      if (days > 0) film.totalRevenue += charge;
-      FreeFilm(film);
-      if (!WriteFilm(shop, ui)) return false;
-      undo.filmsBefore.push_back(before);
-      undo.filmsAfter.push_back(film);
-      if (days > 0) {
-        overdue.overdueTotal += charge;
-        overdue.itemTexts[row] = Format("%d, %s", number, std::string(TextOf(film.title)).c_str());
-        overdue.chargeTexts[row] = Format("%.2f", static_cast<double>(charge));
-      }
-    }
-  }
-  NoteMemberReturn(member, number, TimeStamp(shop));
-  NoteShopReturn(shop.config, number);
-  return true;
-}
-
-Receipt ReturnReceipt(const Shop& shop, const ReturnRows& rows, const OverdueRows& overdue, float owedBefore,
-                      float takingsBefore) {
-  const MemberRecord& member = shop.members.current;
-  Receipt receipt;
-  receipt.heading = "Return";
-  receipt.member = Format("%d %s", member.number, ReturnMemberName(member).c_str());
-  for (int row = 0; row < kReturnRows; ++row) {
-    if (!rows[row].ticked) continue;
-    const bool late = !overdue.chargeTexts[row].empty();
-    receipt.items.push_back({rows[row].itemText, late ? "returned late" : "returned",
-                             late ? ParseAmount(overdue.chargeTexts[row]) : 0.0f});
-  }
-  receipt.owedBefore = owedBefore;
-  receipt.total = overdue.overdueTotal;
-  receipt.paid = shop.config.takingsToday - takingsBefore;
-  receipt.owed = member.owed;
-  return receipt;
-}
-
-}  // namespace
-
-void RunReturn(Shop& shop, Ui& ui) {
+// The member who has the film asked for, made the current member by the
+// lookup; nothing when the return ends here, a film freed on its own included.
+std::optional<std::int32_t> FindReturnedFilm(Shop& shop, Ui& ui) {
   const std::optional<std::string> answer = PromptDialog(ui, "Return item number:", "");
-  if (!answer) return;
+  if (!answer) return std::nullopt;
   const std::int32_t asked = ParseDecimal(*answer);
-  if (asked < 1 || FindFilm(shop, ui, asked, false) == 0) return;
+  if (asked < 1 || FindFilm(shop, ui, asked, false) == 0) return std::nullopt;
   const std::int32_t holder = shop.films.current.onHireTo;
   if (holder == 0) {
     ui.Message(Format("Film %d is not on loan", asked), "Problem", MessageButtons::Ok, MessageIcon::Warning);
-    return;
+    return std::nullopt;
   }
   if (!FindEntry(shop.members.index, holder).found) {
     ReturnFilmAlone(shop, ui,
                     Format("Film %d was on loan to member %d, who is not on file. "
                            "The film is back in the shop, with no charge.",
                            asked, holder));
-    return;
+    return std::nullopt;
   }
-  if (FindMember(shop, ui, holder, false) == 0) return;
-  MemberRecord& member = shop.members.current;
-  if (!HoldsFilm(member, asked)) {
+  if (FindMember(shop, ui, holder, false) == 0) return std::nullopt;
+  if (!HoldsFilm(shop.members.current, asked)) {
     ReturnFilmAlone(shop, ui,
                     Format("Film %d was on loan to member %d, whose record does not hold it. "
                            "The film is back in the shop, with no charge.",
                            asked, holder));
-    return;
+    return std::nullopt;
   }
+  return asked;
+}
 
-  ReturnRows rows = BuildReturnRows(shop, ui, asked);
-  if (!ChooseReturnedFilms(shop, ui, rows)) return;
-  if (!FilmFileOpensForUpdate(shop)) {
-    ui.Message(RecordKind<FilmRecord>::kNotPresent, "Fatal error");
-    return;
+// The film on hire to the member goes back into the shop, charged for its
+// overdue days; false when it could not be written.
+bool FreeReturnedFilm(Shop& shop, Ui& ui, ReturnTransaction& back, int row, FilmRecord& film) {
+  const FilmRecord before = film;
+  const int days = OverdueDays(shop, TextOf(film.returnDate));
+  const float charge = days > 0 ? OverdueCharge(shop.config, film, days) : 0.0f;
+  if (days > 0) film.totalRevenue += charge;
+  FreeFilm(film);
+  if (!StoreFilm(shop, ui, film)) return false;
+  back.undo.filmsBefore.push_back(before);
+  back.undo.filmsAfter.push_back(film);
+  if (days > 0) {
+    back.overdue.overdueTotal += charge;
+    back.overdue.itemTexts[row] = Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str());
+    back.overdue.chargeTexts[row] = Format("%.2f", static_cast<double>(charge));
   }
+  return true;
+}
 
-  const float takingsBefore = shop.config.takingsToday;
-  const float owedBefore = member.owed;
-  // The films, the settlement and the member reach the files together.
-  ReturnUndoState undo = BeginReturnUndo(shop);
-  undo.memberBefore = member;
-  ChangeUnit unit(shop, ui);
-  OverdueRows overdue;
-  std::vector<std::string> returned;
+enum class RowBack { Taken, Stopped, FileMissing };
+
+// Takes one ticked row back. A film that is not on file, or is no longer on
+// hire to this member, only leaves the member's place. Stopped when the film
+// could not be read or written (its message shown): the return takes no more.
+// The first read opens film.dat; FileMissing when it is not there.
+RowBack TakeBackRow(Shop& shop, Ui& ui, ReturnTransaction& back, int row) {
+  const std::int32_t number = back.rows[row].filmNumber;
+  FilmRecord film;
+  switch (ReadFilm(shop, ui, number, film)) {
+    case RecordRead::FileMissing: return RowBack::FileMissing;
+    case RecordRead::Unreadable: return RowBack::Stopped;
+    case RecordRead::NotOnFile: break;
+    case RecordRead::Done:
+      if (film.onHireTo == back.member.number && !FreeReturnedFilm(shop, ui, back, row, film)) return RowBack::Stopped;
+      break;
+  }
+  back.lastReading = ReadClock(shop);
+  NoteMemberReturn(back.member, number, TimeStampText(back.lastReading));
+  NoteShopReturn(shop.config, number);
+  return RowBack::Taken;
+}
+
+// False when film.dat is not there: then nothing of the return may stand.
+bool TakeBackFilms(Shop& shop, Ui& ui, ReturnTransaction& back) {
   for (int row = 0; row < kReturnRows; ++row) {
-    if (!rows[row].ticked) continue;
-    if (!ReturnRowFilm(shop, ui, row, rows[row].filmNumber, overdue, undo)) break;
-    returned.push_back(rows[row].itemText);
+    if (!back.rows[row].ticked) continue;
+    const RowBack taken = TakeBackRow(shop, ui, back, row);
+    if (taken == RowBack::FileMissing) return false;
+    if (taken == RowBack::Stopped) break;
+    back.returned.push_back(back.rows[row].itemText);
   }
-  if (overdue.overdueTotal != 0 || member.owed > 0) SettleOverdue(shop, ui, overdue);
+  return true;
+}
+
+Receipt ReturnReceipt(const Shop& shop, const ReturnTransaction& back) {
+  Receipt receipt;
+  receipt.heading = "Return";
+  receipt.member = Format("%d %s", back.member.number, ReturnMemberName(back.member).c_str());
+  for (int row = 0; row < kReturnRows; ++row) {
+    if (!back.rows[row].ticked) continue;
+    const bool late = !back.overdue.chargeTexts[row].empty();
+    receipt.items.push_back({back.rows[row].itemText, late ? "returned late" : "returned",
+                             late ? ParseAmount(back.overdue.chargeTexts[row]) : 0.0f});
+  }
+  receipt.owedBefore = back.owedBefore;
+  receipt.total = back.overdue.overdueTotal;
+  receipt.paid = shop.config.takingsToday - back.takingsBefore;
+  receipt.owed = back.member.owed;
+  return receipt;
+}
+
+}  // namespace
+
+void RunReturn(Shop& shop, Ui& ui) {
+  const std::optional<std::int32_t> asked = FindReturnedFilm(shop, ui);
+  if (!asked) return;
+  const MemberRecord& found = shop.members.current;
+  ReturnRows rows = BuildReturnRows(shop, ui, found, *asked);
+  if (!ChooseReturnedFilms(ui, found, rows)) return;
+
+  ReturnTransaction back = BeginReturn(shop, found, rows);
+  // The films, the settlement and the member reach the files together.
+  ChangeUnit unit(shop, ui);
+  if (!TakeBackFilms(shop, ui, back)) return;
+  MemberRecord& member = back.member;
+  if (back.overdue.overdueTotal != 0 || member.owed > 0) {
+    back.lastReading = ReadClock(shop);
+    SettleOverdue(shop, ui, member, back.overdue, back.lastReading);
+  }
   // The transaction total stays as the last rental left it.
   if (!HoldsAnyFilm(member)) member.transactionOpen = 0;
-  WriteMember(shop, ui);
+  StoreMember(shop, ui, member);
   if (!unit.Commit()) return;
-  undo.memberAfter = member;
-  KeepReturnUndo(shop, undo);
-  if (!returned.empty()) ShowReturned(shop, returned, member.number);
-  if (shop.config.takingsToday > takingsBefore)
-    OfferReceipt(shop, ui, ReturnReceipt(shop, rows, overdue, owedBefore, takingsBefore));
+  shop.members.current = member;
+  back.undo.memberAfter = member;
+  KeepReturnUndo(shop, back.undo);
+  if (!back.returned.empty()) ShowReturned(shop.pane, back.returned, member.number, back.lastReading);
+  if (shop.config.takingsToday > back.takingsBefore) OfferReceipt(shop, ui, ReturnReceipt(shop, back));
 }
 
 }  // namespace ct

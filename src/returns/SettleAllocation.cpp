@@ -10,7 +10,6 @@
 #include "platform/RadioChoice.h"
 #include "platform/Ui.h"
 #include "platform/PromptDialog.h"
-#include "shop/Shop.h"
 
 namespace ct {
 namespace {
@@ -23,6 +22,17 @@ enum Choice {
   kPartPaidSpecificOwed = 2814,
   kZeroPaidSpecificOwed = 2815,
 };
+
+SettlementChoice SettlementOf(int choice) {
+  switch (choice) {
+    case kPartPaidRestWrittenOff: return SettlementChoice::DuePartPaidRestWrittenOff;
+    case kPartPaidRestOwed: return SettlementChoice::DuePartPaidRestOwed;
+    case kTotalOwed: return SettlementChoice::DueOwed;
+    case kPartPaidSpecificOwed: return SettlementChoice::DuePartPaidSpecificOwed;
+    case kZeroPaidSpecificOwed: return SettlementChoice::DueZeroPaidSpecificOwed;
+    default: return SettlementChoice::DueWrittenOff;
+  }
+}
 
 }  // namespace
 
@@ -64,67 +74,28 @@ std::optional<float> AskAmountUpTo(Ui& ui, std::string_view question, float limi
 
 }  // namespace
 
-void AllocateTotalDue(Shop& shop, Ui& ui, DialogModel& settlementDialog, SettlementValues& values) {
-  const std::optional<int> choice = ChooseAllocation(ui);
-  if (!choice) return;
-  float& owed = shop.members.current.owed;
-  float& takings = shop.config.takingsToday;
+void AllocateTotalDue(Ui& ui, DialogModel& settlementDialog, SettlementValues& values, float balance) {
+  const std::optional<int> chosen = ChooseAllocation(ui);
+  if (!chosen) return;
+  const SettlementChoice choice = SettlementOf(*chosen);
 
-  float paidNow = 0;
-  if (*choice == kPartPaidRestWrittenOff || *choice == kPartPaidRestOwed || *choice == kPartPaidSpecificOwed) {
+  SettlementAmounts amounts;
+  if (choice == SettlementChoice::DuePartPaidRestWrittenOff || choice == SettlementChoice::DuePartPaidRestOwed ||
+      choice == SettlementChoice::DuePartPaidSpecificOwed) {
     const std::optional<float> paid = AskAmountUpTo(ui, "Amount to be paid:", values.totalDue);
     if (!paid) return;
-    paidNow = *paid;
+    amounts.paid = *paid;
   }
   // What is neither paid nor owed is written off, so together they may not
   // come to more than the total due.
-  float owedNow = 0;
-  if (*choice == kPartPaidSpecificOwed || *choice == kZeroPaidSpecificOwed) {
-    const std::optional<float> toOwe = AskAmountUpTo(ui, "Amount to be owed:", values.totalDue - paidNow);
+  if (choice == SettlementChoice::DuePartPaidSpecificOwed || choice == SettlementChoice::DueZeroPaidSpecificOwed) {
+    const std::optional<float> toOwe = AskAmountUpTo(ui, "Amount to be owed:", values.totalDue - amounts.paid);
     if (!toOwe) return;
-    owedNow = *toOwe;
+    amounts.owed = *toOwe;
   }
-
-  switch (*choice) {
-    case kWrittenOff:
-      values.settlementText = "Written off";
-      values.cashPaid = 0;
-      values.owedAfter = 0;
-      break;
-    case kPartPaidRestWrittenOff:
-      values.settlementText = "Part paid, rest w.o.";
-      values.cashPaid = paidNow;
-      takings += paidNow;
-      break;
-    case kPartPaidRestOwed:
-      owed = values.totalDue - paidNow;
-      values.settlementText = "Part paid, rest owed";
-      values.cashPaid = paidNow;
-      values.owedAfter = owed;
-      takings += paidNow;
-      break;
-    case kTotalOwed:
-      owed = owed + values.totalDue;
-      values.settlementText = "Total owed";
-      values.cashPaid = 0;
-      values.owedAfter = owed;
-      break;
-    case kPartPaidSpecificOwed:
-    case kZeroPaidSpecificOwed:
-      owed = owed + owedNow;
-      if (*choice == kPartPaidSpecificOwed) {
-        values.settlementText = "Part paid, specific owed";
-        settlementDialog.SetText(kSettleTotalDueField, Format("%.2f", static_cast<double>(paidNow)));
-      } else {
-        values.settlementText = "Zero paid, specific owed";
-      }
-      values.cashPaid = paidNow;
-      takings += paidNow;
-      values.owedAfter = owed;
-      break;
-    default: return;
-  }
-  values.allocated = true;
+  if (choice == SettlementChoice::DuePartPaidSpecificOwed)
+    settlementDialog.SetText(kSettleTotalDueField, Format("%.2f", static_cast<double>(amounts.paid)));
+  values.allocated = Settle(choice, balance, values.totalDue, amounts);
   settlementDialog.Close(kAmendTotalDueButton);
 }
 

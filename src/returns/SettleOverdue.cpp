@@ -13,7 +13,6 @@
 #include "returns/SettlementValues.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
-#include "shop/ClockTexts.h"
 
 namespace ct {
 namespace {
@@ -50,31 +49,32 @@ void BuildSettlementDialog(DialogModel& dialog, const MemberRecord& member, cons
 
 // The four lines of the settlement, stamped when the dialog opened. A log that
 // cannot be written skips the save too; the changes stay in memory.
-void LogAndSave(Shop& shop, Ui& ui, const std::string& stamp, const SettlementValues& values) {
-  const MemberRecord& member = shop.members.current;
+void LogAndSave(Shop& shop, Ui& ui, const MemberRecord& member, const std::string& stamp,
+                const SettlementValues& values, const Settlement& settled) {
   std::string entry = LogPrefix(stamp) + "  Overdue return";
   entry += Format("\r\nMember: %d %s    %s", member.number, ReturnMemberName(member).c_str(),
-                  values.settlementText.c_str());
+                  std::string(settled.text).c_str());
   entry += Format("\r\nPre-rental debt: %.2f, Fine: %.2f", static_cast<double>(values.preRentalDebt),
                   static_cast<double>(values.fine));
-  entry += Format("\r\nCash paid: %.2f Owed: %.2f      Today's takings: %.2f\r\n", static_cast<double>(values.cashPaid),
-                  static_cast<double>(values.owedAfter), static_cast<double>(shop.config.takingsToday));
+  entry += Format("\r\nCash paid: %.2f Owed: %.2f      Today's takings: %.2f\r\n", static_cast<double>(settled.Paid()),
+                  static_cast<double>(settled.owed), static_cast<double>(shop.config.takingsToday));
   if (!AppendLogEntry(shop, ui, entry, LogFailureMessage::FatalError)) return;
   SaveConfigBlock(shop, ui);
 }
 
 }  // namespace
 
-DialogModel SettlementDialog(Shop& shop, const OverdueRows& rows, SettlementValues& values) {
+DialogModel SettlementDialog(const MemberRecord& member, const OverdueRows& rows, SettlementValues& values) {
   DialogModel dialog;
-  BuildSettlementDialog(dialog, shop.members.current, rows, values);
+  BuildSettlementDialog(dialog, member, rows, values);
   dialog.AddButton(kAmendTotalDueButton, " Amend / owe total due", false,
-                   [&shop, &values](DialogModel& shown, Ui& asked) { AllocateTotalDue(shop, asked, shown, values); });
+                   [&member, &values](DialogModel& shown, Ui& asked) {
+                     AllocateTotalDue(asked, shown, values, member.owed);
+                   });
   return dialog;
 }
 
-void SettleOverdue(Shop& shop, Ui& ui, const OverdueRows& rows) {
-  MemberRecord& member = shop.members.current;
+void SettleOverdue(Shop& shop, Ui& ui, MemberRecord& member, const OverdueRows& rows, const ClockReading& stamped) {
   SettlementValues values;
   values.preRentalDebt = member.owed;
   values.fine = rows.overdueTotal;
@@ -84,26 +84,21 @@ void SettleOverdue(Shop& shop, Ui& ui, const OverdueRows& rows) {
     values.totalDue = SettleWholePence(rows.overdueTotal + member.owed);
     member.owed = 0;
   }
-  const std::string stamp = TimeStamp(shop);
 
-  DialogModel dialog = SettlementDialog(shop, rows, values);
+  DialogModel dialog = SettlementDialog(member, rows, values);
   const int closedWith = ui.RunDialog(dialog);
 
+  Settlement settled;
   if (values.allocated) {
-    // The allocation has settled everything.
+    settled = *values.allocated;
   } else if (closedWith == kFinishButton) {
-    shop.config.takingsToday += values.totalDue;
-    values.settlementText = "Total paid";
-    values.cashPaid = values.totalDue;
-    values.owedAfter = 0;
+    settled = Settle(SettlementChoice::DuePaid, member.owed, values.totalDue, {});
   } else {
     ui.Message("Amount will be left as owed", "Debt allocation aborted");
-    member.owed = member.owed + values.totalDue;
-    values.settlementText = "Total owed";
-    values.cashPaid = 0;
-    values.owedAfter = member.owed;
+    settled = Settle(SettlementChoice::DueOwed, member.owed, values.totalDue, {});
   }
-  LogAndSave(shop, ui, stamp, values);
+  ApplySettlement(settled, member, shop.config);
+  LogAndSave(shop, ui, member, TimeStampText(stamped), values, settled);
 }
 
 }  // namespace ct

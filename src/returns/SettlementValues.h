@@ -1,9 +1,11 @@
 #pragma once
-// What one settlement of a return decides: the figures the log shows and
-// whether the allocation has already settled it.
+// The figures of one settlement of a return that the log shows, and the
+// settlement itself once the allocation has made it.
 
 #include <cmath>
-#include <string>
+#include <optional>
+
+#include "records/Settlement.h"
 
 namespace ct {
 
@@ -11,10 +13,7 @@ struct SettlementValues {
   float preRentalDebt = 0;  // the member's balance when the settlement started
   float fine = 0;           // the overdue charges of this return
   float totalDue = 0;
-  float cashPaid = 0;
-  float owedAfter = 0;
-  std::string settlementText;
-  bool allocated = false;  // settled through " Amend / owe total due"
+  std::optional<Settlement> allocated;  // settled through " Amend / owe total due"
 };
 
 // Money typed at the counter is compared in whole pence, so an amount equal to

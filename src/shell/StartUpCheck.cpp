@@ -43,8 +43,6 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
   if (!LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui) || !LoadStockFile(shop, ui)) return false;
   shop.loadedActivity.pending = true;
   if (!LoadConfigBlock(shop, ui)) return false;
-  // No typed total equals this, until the first item entry replaces it.
-  shop.rental.computedTotalText = "Anon";
 
   const ClockReading& now = shop.startUpTime;
   if (WrapAndStartFirstRun(shop.config, now) && !CreateReservationFile(shop, ui)) return false;

@@ -5,14 +5,13 @@
 
 namespace ct {
 
-std::string TimeStamp(Shop& shop) {
+ClockReading ReadClock(Shop& shop) {
   shop.lastReading = shop.clock->Now();
-  return TimeStampText(shop.lastReading);
+  return shop.lastReading;
 }
 
-std::string DateText(Shop& shop) {
-  shop.lastReading = shop.clock->Now();
-  return DateTextOf(shop.lastReading);
-}
+std::string TimeStamp(Shop& shop) { return TimeStampText(ReadClock(shop)); }
+
+std::string DateText(Shop& shop) { return DateTextOf(ReadClock(shop)); }
 
 }  // namespace ct

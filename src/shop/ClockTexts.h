@@ -3,11 +3,16 @@
 
 #include <string>
 
+#include "core/Clock.h"
+
 namespace ct {
 
 struct Shop;
 
-// Read the shop's clock, keep the reading as the last one taken, and format it.
+// Read the shop's clock and keep the reading as the last one taken.
+ClockReading ReadClock(Shop& shop);
+
+// The same, formatted.
 std::string TimeStamp(Shop& shop);
 std::string DateText(Shop& shop);
 

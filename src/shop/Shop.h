@@ -18,7 +18,6 @@
 #include "shop/ActivityFigures.h"
 #include "records/StockRecord.h"
 #include "shop/SpecialOffers.h"
-#include "shop/RentalState.h"
 #include "shop/Settings.h"
 #include "records/ReservationDay.h"
 #include "shop/MessagePane.h"
@@ -53,7 +52,6 @@ struct Shop {
   RecordFile<StockRecord> stock;     // mans.dat
   ActivityFigures activity;          // as last counted
   LoadedActivity loadedActivity;     // from the start-up's pass, for its summary
-  RentalState rental;                // the rental transaction in progress, or the last one
   DirectoryLock lock;                // held on the data directory for the whole run
   Journal journal;                   // every change to the data files goes through it
   Settings settings;                 // cinetrove.ini, read at start-up

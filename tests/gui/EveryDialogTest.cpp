@@ -28,6 +28,7 @@
 #include "rental/ChargeBandDialog.h"
 #include "rental/DebtAtRental.h"
 #include "rental/RentalDialog.h"
+#include "rental/RentalTransaction.h"
 #include "rental/TotalAmendment.h"
 #include "returns/ReturnRows.h"
 #include "returns/SettleAllocation.h"
@@ -58,6 +59,7 @@ struct SampleShop {
   OverdueRows overdue;
   SettlementValues values;
   ReturnRows returnRows;
+  std::optional<RentalTransaction> rental;
 
   SampleShop() {
     shop.config.defaultRentalDays = 3;
@@ -149,16 +151,17 @@ const std::vector<Entry>& Dialogs() {
   static const std::vector<Entry> dialogs = {
       {"RENTAL",
        [](SampleShop& s) {
-         DialogModel d = RentalDialog(s.shop, s.ui);
+         s.rental.emplace(s.shop.members.current, false);
+         DialogModel d = RentalDialog(s.shop, s.ui, *s.rental);
          ShowFilmLine(d, 0, "5127, THE LONG GOODBYE AT THE STATION");
          ShowFilmLine(d, 1, "5128, MIDNIGHT EXPRESS");
          d.SetText(rental_dialog::kTotal, "5.00");
          return d;
        }},
-      {"DEBT", [](SampleShop& s) { return DebtDialog(s.shop, s.ui); }},
+      {"DEBT", [](SampleShop& s) { return DebtDialog(s.shop, s.ui, s.shop.members.current); }},
       {"AMEND-TOTAL", [](SampleShop&) { return AmendTotalDialog(); }},
       {"RETURN", [](SampleShop& s) { return ReturnDialog(s.shop.members.current, s.returnRows); }},
-      {"SETTLEMENT", [](SampleShop& s) { return SettlementDialog(s.shop, s.overdue, s.values); }},
+      {"SETTLEMENT", [](SampleShop& s) { return SettlementDialog(s.shop.members.current, s.overdue, s.values); }},
       {"TOTAL-DUE", [](SampleShop&) { return TotalDueDialog(); }},
       {"MEMBER", [](SampleShop& s) { return MemberDialog(s.shop); }},
       {"FIND-MEMBER", [](SampleShop& s) { return FindMemberDialog(s.shop.members.current); }},

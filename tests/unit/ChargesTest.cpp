@@ -57,13 +57,13 @@ TEST(ItemCharge, RaisesOrReplacesTheTotalItemByItem) {
     for (int b = 0; b < ConfigBlock::kBands; ++b) t.shop.config.bandPrices[b] = kResetBandPrices[b];
     t.shop.config.noDayMultiply = c.noDayMultiply;
     t.shop.offers = c.offers;
-    t.shop.members.current.transactionTotal = 0;
+    float total = 0;
     int n = 0;
     for (const Item& item : c.items) {
       FilmRecord film = test::MakeFilm(5, "FILM");
       film.chargeBand = item.band;
-      ItemCharge(t.shop, film, ++n, item.days, c.dayReturn);
-      EXPECT_FLOAT_EQ(t.shop.members.current.transactionTotal, static_cast<float>(item.totalPence) / 100.0f)
+      total = ItemCharge(t.shop, total, film, ++n, item.days, c.dayReturn);
+      EXPECT_FLOAT_EQ(total, static_cast<float>(item.totalPence) / 100.0f)
           << c.name << ", item " << n;
     }
   }

@@ -1,5 +1,5 @@
 // What a completed rental does to each film and to the counts, and what an
-// abandoned one leaves in the current member.
+// abandoned one, or one the disk refuses, leaves in the current member.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "core/FixedText.h"
+#include "data/RecordStore.h"
 #include "rental/FilmHire.h"
 #include "rental/Rental.h"
+#include "support/CounterUnchanged.h"
+#include "support/Faults.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
 
@@ -138,6 +141,37 @@ TEST(Rental, AnAbandonedTransactionLeavesNoItemInTheCurrentMember) {
   EXPECT_EQ(test::ReadFileBytes(t.File("member.dat")), memberFile);
   EXPECT_EQ(test::ReadFileBytes(t.File("film.dat")), filmFile);
   EXPECT_EQ(test::ReadFileBytes(t.File("bun4.dat")), "\r\n");
+}
+
+// The disk refuses the commit: the debt paid on the way and the film hired
+// are dropped together, the shop's figures and the current member are as
+// before, and nothing is reported but the failure.
+TEST(Rental, ACommitTheDiskRefusesLeavesTheMemberAsOnFile) {
+  test::TestShop t;
+  CounterUi ui;
+  t.shop.config = PricedBlock();
+  t.shop.config.defaultRentalDays = 1;
+  t.shop.config.takingsToday = 10.00f;
+  t.shop.config.transactionNumber = 41;
+  MemberRecord member = test::MakeMember(3, "SMITH");
+  member.owed = 2.00f;
+  member.totalHired = 2;
+  SetText(member.lastUsed, "09:3005/03/1998");
+  test::WriteAndLoad(t.File("member.dat"), t.shop.members, {member});
+  test::WriteAndLoad(t.File("film.dat"), t.shop.films, {test::MakeFilm(1, "ALIEN WORLDS")});
+  FindMember(t.shop, ui, 3, false);
+  const test::CounterState before = test::CounterStateOf(t);
+
+  ui.promptAnswers = {std::string("3"), std::string("1")};
+  ui.presses = {1, 2402, 2417};  // the debt paid, one film, Finish
+  {
+    test::DiskFault full;
+    RunRental(t.shop, ui, false);
+  }
+
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Member.dat");
+  test::ExpectCounterUnchanged(before, t);
 }
 
 // A copy entered in this transaction is still free on disk, but it is no

@@ -1,5 +1,6 @@
-// What the return scenarios cannot set up: bands without a price, and film.dat
-// vanishing while the RETURN dialog is open.
+// What the return scenarios cannot set up: bands without a price, film.dat
+// vanishing while the RETURN dialog is open, and a disk that refuses the
+// return's commit.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include "core/FixedText.h"
 #include "returns/OverdueCharge.h"
 #include "returns/Returns.h"
+#include "data/RecordStore.h"
+#include "support/CounterUnchanged.h"
+#include "support/Faults.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"
 
@@ -42,10 +46,8 @@ struct FileGoneUi : test::RecordingUi {
   }
 };
 
-TEST(RunReturn, FilmFileGoneAfterTheDialogChangesNothing) {
-  test::TestShop t;
-  FileGoneUi ui;
-  ui.filmFile = t.File("film.dat");
+// Member 1, who owes 3.00, has film 1 out since 1 March.
+void LendOneFilm(test::TestShop& t) {
   MemberRecord member = test::MakeMember(1, "SMITH");
   member.owed = 3.00f;
   member.transactionOpen = 2;
@@ -56,6 +58,13 @@ TEST(RunReturn, FilmFileGoneAfterTheDialogChangesNothing) {
   SetText(film.returnDate, "10:0001/03/1998");
   test::WriteAndLoad(t.File("member.dat"), t.shop.members, {member});
   test::WriteAndLoad(t.File("film.dat"), t.shop.films, {film});
+}
+
+TEST(RunReturn, FilmFileGoneAfterTheDialogChangesNothing) {
+  test::TestShop t;
+  FileGoneUi ui;
+  ui.filmFile = t.File("film.dat");
+  LendOneFilm(t);
   const std::string memberBytes = test::ReadFileBytes(t.File("member.dat"));
   ui.promptAnswers.push_back("1");
 
@@ -68,6 +77,29 @@ TEST(RunReturn, FilmFileGoneAfterTheDialogChangesNothing) {
   EXPECT_EQ(t.shop.config.returnsToday, 0);
   EXPECT_EQ(t.shop.pane.LineCount(), 0);
   EXPECT_FALSE(std::filesystem::exists(t.File("bun4.dat")));
+}
+
+// Presses the default button of every dialog: "Return", then "FINISH".
+struct DefaultButtonUi : test::RecordingUi {
+  int RunDialog(DialogModel&) override { return 1; }
+};
+
+TEST(RunReturn, ACommitTheDiskRefusesLeavesTheMemberAsOnFile) {
+  test::TestShop t;
+  DefaultButtonUi ui;
+  t.shop.config.takingsToday = 10.00f;
+  LendOneFilm(t);
+  FindMember(t.shop, ui, 1, false);
+  const test::CounterState before = test::CounterStateOf(t);
+  ui.promptAnswers.push_back("1");
+  {
+    test::DiskFault full;
+    RunReturn(t.shop, ui);  // the film back, the debt paid with FINISH
+  }
+
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Film.dat");
+  test::ExpectCounterUnchanged(before, t);
 }
 
 }  // namespace

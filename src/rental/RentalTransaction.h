@@ -1,12 +1,15 @@
 #pragma once
-// The rental transaction in progress. It lives in the shop: the rental resets
-// it at its start, the rental dialog, the item entry and the money decisions
-// fill it, and the rental reads it when the dialog has closed.
+// One rental at the counter, from the member found to the transaction
+// completed or abandoned: the member as the transaction changes it, the items
+// entered, and the money settled on the way. The rental dialog, the item
+// entry and the money decisions work on it; none of it reaches a file, or the
+// shop's current member, until the rental hands it over.
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
+
+#include "records/MemberRecord.h"
 
 namespace ct {
 
@@ -20,7 +23,12 @@ enum class CloseMode : std::int32_t {
 inline constexpr int kHirePlaces = 10;
 inline constexpr std::int32_t kEnteredMark = 4;  // the place's item was entered in this transaction
 
-struct RentalState {
+struct RentalTransaction {
+  RentalTransaction(const MemberRecord& found, bool isDayReturn)
+      : member(found), dayReturn(isDayReturn), owedBefore(found.owed) {}
+
+  MemberRecord member;
+  bool dayReturn;
   std::array<std::int32_t, kHirePlaces> itemMarks{};
   int nextFreeSlot = 0;  // the place of onHireFilms the next item takes; 10 = full
   int itemsShownAtOpen = 0;
@@ -28,30 +36,16 @@ struct RentalState {
   std::array<std::string, kHirePlaces> itemTexts;  // "%d, %s" in order of entry
   std::array<float, kHirePlaces> itemCharges{};    // what each entry added to the total, by place
   int hireDays = 1;
-  bool dayReturn = false;
-  // Kept from one transaction to the next; the start-up check sets "Anon",
-  // which no typed total equals.
-  std::string computedTotalText;
-  std::string totalFieldText;  // the Total field when the dialog closed
+  std::string computedTotalText;  // the total as item entry last showed it
+  std::string totalFieldText;     // the Total field when the dialog closed
   CloseMode closeMode = CloseMode::Open;
   float previousTotal = 0;  // what the films already on hire cost
-  float owedBefore = 0;
+  float owedBefore;
   std::string paidText = " ";
   float paidAmount = 0;
   bool amendChoiceMade = false;
   std::string amendReason;
   std::string reasonText = " ";  // logged unless it begins with a space
-
-  // A new transaction: everything but the last computed total and hire period,
-  // which carry over as they stand.
-  void Begin(bool isDayReturn) {
-    const std::string lastComputed = std::move(computedTotalText);
-    const int lastDays = hireDays;
-    *this = RentalState{};
-    computedTotalText = lastComputed;
-    hireDays = lastDays;
-    dayReturn = isDayReturn;
-  }
 
   int EnteredCount() const {
     int count = 0;
