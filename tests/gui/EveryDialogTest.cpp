@@ -3,7 +3,9 @@
 // once empty. Nothing may overlap, fall outside the dialog, be cut off or go
 // unlabelled; Tab must follow the layout; full and empty must be one size.
 // Each dialog is saved as a picture under dialogs/ beside this test, so a
-// person can look them over (docs/ takes the manual's from there).
+// person can look them over (docs/ takes the manual's from there). The
+// sources are read for every place a dialog is built, so a dialog left out of
+// the list below fails the check.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,9 +16,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "core/Clock.h"
 #include "core/FixedText.h"
@@ -194,6 +201,70 @@ const std::vector<Entry>& Dialogs() {
   return dialogs;
 }
 
+// The resource ids of the dialogs the sources build: each `.resourceId = ID;`
+// with ID a number or a constant. A constant is looked up in its own file,
+// then in that file's header, then anywhere, so the constant of a template's
+// parameter (`Forms::kFindDialog`) stands for every definition of its name.
+// A fresh DialogModel that no assignment gives an id is a problem too.
+struct DialogsInSources {
+  std::map<int, std::string> builtIn;  // resource id -> the file that builds it
+  QStringList problems;
+};
+
+DialogsInSources ReadDialogsInSources(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::map<fs::path, std::string> sources;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& file = entry.path();
+    if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp")) continue;
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    sources[file] = text.str();
+  }
+  const std::regex assignment(R"(\.resourceId\s*=\s*([\w:]+)\s*;)");
+  const std::regex freshModel(R"(\bDialogModel\s+\w+\s*;)");
+  const std::regex constant(R"(\b(k\w+)\s*=\s*([\w:]+)\s*;)");
+  std::multimap<std::string, std::pair<fs::path, std::string>> definitions;  // name -> (file, value)
+  for (const auto& [file, text] : sources)
+    for (std::sregex_iterator m(text.begin(), text.end(), constant), end; m != end; ++m)
+      definitions.emplace((*m)[1], std::pair{file, (*m)[2].str()});
+
+  std::function<std::set<int>(const std::string&, const fs::path&, int)> resolve =
+      [&](const std::string& value, const fs::path& where, int depth) -> std::set<int> {
+    if (std::isdigit(static_cast<unsigned char>(value.front()))) return {std::stoi(value)};
+    if (depth > 4) return {};
+    const std::size_t colon = value.rfind(':');
+    const std::string name = colon == std::string::npos ? value : value.substr(colon + 1);
+    const auto [first, last] = definitions.equal_range(name);
+    std::vector<std::pair<fs::path, std::string>> nearest;
+    for (const fs::path& place : {where, fs::path(where).replace_extension(".h")}) {
+      for (auto d = first; d != last; ++d)
+        if (d->second.first == place) nearest.push_back(d->second);
+      if (!nearest.empty()) break;
+    }
+    if (nearest.empty())
+      for (auto d = first; d != last; ++d) nearest.push_back(d->second);
+    std::set<int> ids;
+    for (const auto& [file, definition] : nearest) ids.merge(resolve(definition, file, depth + 1));
+    return ids;
+  };
+
+  DialogsInSources found;
+  for (const auto& [file, text] : sources) {
+    const QString shown = QString::fromStdString(fs::relative(file, root).string());
+    int assigned = 0;
+    for (std::sregex_iterator m(text.begin(), text.end(), assignment), end; m != end; ++m, ++assigned) {
+      const std::set<int> ids = resolve((*m)[1], file, 0);
+      if (ids.empty()) found.problems << shown + ": no resource id found for " + QString::fromStdString((*m)[1]);
+      for (int id : ids) found.builtIn.emplace(id, shown.toStdString());
+    }
+    const auto models = std::distance(std::sregex_iterator(text.begin(), text.end(), freshModel), std::sregex_iterator());
+    if (models > assigned) found.problems << shown + ": a dialog is built without a resource id";
+  }
+  return found;
+}
+
 bool ShowsText(ControlKind kind) {
   return kind == ControlKind::Field || kind == ControlKind::Text || kind == ControlKind::MultiLine;
 }
@@ -241,6 +312,20 @@ QString PictureDir() {
 class EveryDialogTest : public QObject {
   Q_OBJECT
  private slots:
+  void everyDialogBuiltInTheSourcesIsChecked() {
+    const DialogsInSources sources = ReadDialogsInSources(CINETROVE_SOURCE_DIR);
+    QVERIFY2(sources.problems.isEmpty(), qPrintable(sources.problems.join("\n")));
+    QVERIFY2(!sources.builtIn.empty(), "no dialog found in the sources");
+    std::set<int> checked;
+    for (const Entry& entry : Dialogs()) {
+      SampleShop sample;
+      checked.insert(entry.build(sample).resourceId);
+    }
+    for (const auto& [id, file] : sources.builtIn)
+      QVERIFY2(checked.count(id),
+               qPrintable(QString("dialog %1, built in %2, is not in the check").arg(id).arg(QString::fromStdString(file))));
+  }
+
   void everyDialogReadsAsAClerkExpects_data() {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(Dialogs().size()); ++i) QTest::newRow(Dialogs()[std::size_t(i)].name) << i;
