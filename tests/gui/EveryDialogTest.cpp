@@ -21,7 +21,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -201,6 +200,50 @@ const std::vector<Entry>& Dialogs() {
   return dialogs;
 }
 
+// `NAME = VALUE;` in source text, VALUE a number or a (qualified) name;
+// `member` tells whether NAME follows a dot.
+struct SimpleAssignment {
+  std::string name;
+  std::string value;
+  bool member = false;
+};
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+
+std::vector<SimpleAssignment> SimpleAssignments(const std::string& text) {
+  std::vector<SimpleAssignment> found;
+  for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 1)) {
+    if (at == 0 || at + 1 >= text.size() || text[at + 1] == '=' || !(IsNameChar(text[at - 1]) || IsBlank(text[at - 1])))
+      continue;
+    std::size_t nameEnd = at;
+    while (nameEnd > 0 && IsBlank(text[nameEnd - 1])) --nameEnd;
+    std::size_t nameStart = nameEnd;
+    while (nameStart > 0 && IsNameChar(text[nameStart - 1])) --nameStart;
+    std::size_t valueStart = at + 1;
+    while (valueStart < text.size() && IsBlank(text[valueStart])) ++valueStart;
+    std::size_t valueEnd = valueStart;
+    while (valueEnd < text.size() && (IsNameChar(text[valueEnd]) || text[valueEnd] == ':')) ++valueEnd;
+    if (nameStart == nameEnd || valueStart == valueEnd || valueEnd >= text.size() || text[valueEnd] != ';') continue;
+    found.push_back({text.substr(nameStart, nameEnd - nameStart), text.substr(valueStart, valueEnd - valueStart),
+                     nameStart > 0 && text[nameStart - 1] == '.'});
+  }
+  return found;
+}
+
+// How many fresh models `DialogModel NAME;` the text declares.
+int FreshDialogModels(const std::string& text) {
+  const std::string type = "DialogModel ";
+  int count = 0;
+  for (std::size_t at = text.find(type); at != std::string::npos; at = text.find(type, at + 1)) {
+    if (at > 0 && IsNameChar(text[at - 1])) continue;
+    std::size_t end = at + type.size();
+    while (end < text.size() && IsNameChar(text[end])) ++end;
+    if (end > at + type.size() && end < text.size() && text[end] == ';') ++count;
+  }
+  return count;
+}
+
 // The resource ids of the dialogs the sources build: each `.resourceId = ID;`
 // with ID a number or a constant. A constant is looked up in its own file,
 // then in that file's header, then anywhere, so the constant of a template's
@@ -213,22 +256,20 @@ struct DialogsInSources {
 
 DialogsInSources ReadDialogsInSources(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
-  std::map<fs::path, std::string> sources;
+  std::map<fs::path, std::vector<SimpleAssignment>> assignments;
+  std::map<fs::path, int> freshModels;
+  std::multimap<std::string, std::pair<fs::path, std::string>> constants;  // name -> (file, value)
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     const fs::path& file = entry.path();
     if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp")) continue;
     std::ifstream in(file);
     std::ostringstream text;
     text << in.rdbuf();
-    sources[file] = text.str();
+    assignments[file] = SimpleAssignments(text.str());
+    freshModels[file] = FreshDialogModels(text.str());
+    for (const SimpleAssignment& a : assignments[file])
+      if (!a.member && a.name.front() == 'k') constants.emplace(a.name, std::pair{file, a.value});
   }
-  const std::regex assignment(R"(\.resourceId\s*=\s*([\w:]+)\s*;)");
-  const std::regex freshModel(R"(\bDialogModel\s+\w+\s*;)");
-  const std::regex constant(R"(\b(k\w+)\s*=\s*([\w:]+)\s*;)");
-  std::multimap<std::string, std::pair<fs::path, std::string>> definitions;  // name -> (file, value)
-  for (const auto& [file, text] : sources)
-    for (std::sregex_iterator m(text.begin(), text.end(), constant), end; m != end; ++m)
-      definitions.emplace((*m)[1], std::pair{file, (*m)[2].str()});
 
   std::function<std::set<int>(const std::string&, const fs::path&, int)> resolve =
       [&](const std::string& value, const fs::path& where, int depth) -> std::set<int> {
@@ -236,31 +277,33 @@ DialogsInSources ReadDialogsInSources(const std::filesystem::path& root) {
     if (depth > 4) return {};
     const std::size_t colon = value.rfind(':');
     const std::string name = colon == std::string::npos ? value : value.substr(colon + 1);
-    const auto [first, last] = definitions.equal_range(name);
+    const auto [first, last] = constants.equal_range(name);
     std::vector<std::pair<fs::path, std::string>> nearest;
     for (const fs::path& place : {where, fs::path(where).replace_extension(".h")}) {
-      for (auto d = first; d != last; ++d)
-        if (d->second.first == place) nearest.push_back(d->second);
+      for (auto c = first; c != last; ++c)
+        if (c->second.first == place) nearest.push_back(c->second);
       if (!nearest.empty()) break;
     }
     if (nearest.empty())
-      for (auto d = first; d != last; ++d) nearest.push_back(d->second);
+      for (auto c = first; c != last; ++c) nearest.push_back(c->second);
     std::set<int> ids;
     for (const auto& [file, definition] : nearest) ids.merge(resolve(definition, file, depth + 1));
     return ids;
   };
 
   DialogsInSources found;
-  for (const auto& [file, text] : sources) {
-    const QString shown = QString::fromStdString(fs::relative(file, root).string());
+  for (const auto& [file, inFile] : assignments) {
+    const std::string shown = fs::relative(file, root).string();
     int assigned = 0;
-    for (std::sregex_iterator m(text.begin(), text.end(), assignment), end; m != end; ++m, ++assigned) {
-      const std::set<int> ids = resolve((*m)[1], file, 0);
-      if (ids.empty()) found.problems << shown + ": no resource id found for " + QString::fromStdString((*m)[1]);
-      for (int id : ids) found.builtIn.emplace(id, shown.toStdString());
+    for (const SimpleAssignment& a : inFile) {
+      if (!a.member || a.name != "resourceId") continue;
+      ++assigned;
+      const std::set<int> ids = resolve(a.value, file, 0);
+      if (ids.empty()) found.problems << QString::fromStdString(shown + ": no resource id found for " + a.value);
+      for (int id : ids) found.builtIn.emplace(id, shown);
     }
-    const auto models = std::distance(std::sregex_iterator(text.begin(), text.end(), freshModel), std::sregex_iterator());
-    if (models > assigned) found.problems << shown + ": a dialog is built without a resource id";
+    if (freshModels[file] > assigned)
+      found.problems << QString::fromStdString(shown + ": a dialog is built without a resource id");
   }
   return found;
 }
