@@ -17,9 +17,9 @@ const char* const kComments[] = {
     "HUSBAND ALSO RENTS", "CHECK ADDRESS",  "ALWAYS LATE",     "RESERVES BY PHONE",  "LIKES WESTERNS",
     "FRIEND OF OWNER",    "PAYS BY CHEQUE", "COLLECTS SCI-FI", "DEAF - SPEAK UP",    "WEEKENDS ONLY",
 };
-const char* const kCardNotes[] = {"VISA SEEN", "ACCESS SEEN", "SWITCH SEEN",
-                                  "DEPOSIT \xA3"
-                                  "10 PAID",
+// The pound sign is Latin-1 0xA3; the literal breaks after it so that the
+// digits do not join the escape.
+const char* const kCardNotes[] = {"VISA SEEN", "ACCESS SEEN", "SWITCH SEEN", ("DEPOSIT \xA3" "10 PAID"),
                                   "DRIVING LICENCE SEEN"};
 // What a transaction came to: one to three films at the band prices.
 constexpr float kTransactionTotals[] = {1.00f, 1.25f, 1.50f, 1.50f, 2.00f, 2.00f,

@@ -26,7 +26,6 @@ class DemoRandom {
   // low .. high, both included.
   int Between(int low, int high) { return low + Below(high - low + 1); }
   bool Percent(int percent) { return Below(100) < percent; }
-  bool PerMille(int perMille) { return Below(1000) < perMille; }
 
   template <class T, std::size_t N>
   const T& Pick(const T (&table)[N]) {

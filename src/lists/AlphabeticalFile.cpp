@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -136,7 +137,105 @@ class NoticeShown {
   Ui& ui_;
 };
 
-// The file is written bucket by bucket as it is made, since only one bucket is
+// Room for the largest bucket, reserved before anything is read: the groups of
+// buckets are sized to it.
+bool ReserveForLargestBucket(Ui& ui, const BucketCounts& counts, std::vector<AlphaEntry>& entries,
+                             std::vector<const AlphaEntry*>& order) {
+  try {
+    entries.reserve(static_cast<std::size_t>(counts.Largest()));
+    order.reserve(static_cast<std::size_t>(counts.Largest()));
+  } catch (const std::bad_alloc&) {
+    ui.Message("Insufficient memory to process request", "Problem");
+    return false;
+  }
+  return true;
+}
+
+// Consecutive buckets collected together, as many as fit the room of the
+// largest one, so the slot keys are walked once per group rather than once
+// per bucket. Bucket b of the group [first, last) holds entries[start[b]] up
+// to entries[next[b]].
+struct BucketGroup {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  std::size_t total = 0;  // entries the counts promise
+  std::array<std::size_t, BucketCounts::kBuckets> start;
+  std::array<std::size_t, BucketCounts::kBuckets> next;
+};
+
+// The group that begins at the first bucket from `from` holding any name;
+// false when none is left.
+bool NextGroup(const BucketCounts& counts, std::size_t from, std::size_t room, BucketGroup& group) {
+  std::size_t bucket = from;
+  while (bucket < BucketCounts::kBuckets && counts.Count(bucket) == 0) ++bucket;
+  if (bucket == BucketCounts::kBuckets) return false;
+  group.first = bucket;
+  group.total = 0;
+  while (bucket < BucketCounts::kBuckets &&
+         (bucket == group.first || group.total + static_cast<std::size_t>(counts.Count(bucket)) <= room)) {
+    group.start[bucket] = group.next[bucket] = group.total;
+    group.total += static_cast<std::size_t>(counts.Count(bucket));
+    ++bucket;
+  }
+  group.last = bucket;
+  return true;
+}
+
+// Reads the live records of the group's buckets into their places; within a
+// bucket they keep slot order. False when a record cannot be read.
+template <class Record>
+bool CollectGroup(RecordReader& reader, const SortKeys& keys, std::size_t slots, const BucketCounts& counts,
+                  BucketGroup& group, std::vector<AlphaEntry>& entries) {
+  entries.resize(group.total);
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    const std::optional<std::size_t> of = counts.BucketOf(keys[slot]);
+    if (!of || *of < group.first || *of >= group.last) continue;
+    Record record;
+    if (!ReadRecordAt(reader, static_cast<std::int32_t>(slot), record)) return false;
+    // The start-up keeps the keys of a slot whose number was already below 1
+    // in the file; such a slot is deleted all the same.
+    if (!IsLiveNumber(record.number)) continue;
+    entries[group.next[*of]++] = AlphaEntryOf(record);
+  }
+  return true;
+}
+
+// The group's entries, bucket after bucket, each bucket ordered by name.
+void AppendInNameOrder(const BucketGroup& group, const std::vector<AlphaEntry>& entries,
+                       std::vector<const AlphaEntry*>& order, std::string& bytes) {
+  for (std::size_t b = group.first; b < group.last; ++b) {
+    if (group.next[b] == group.start[b]) continue;
+    order.clear();
+    for (std::size_t i = group.start[b]; i < group.next[b]; ++i) order.push_back(&entries[i]);
+    OrderByName(order);
+    for (const AlphaEntry* entry : order) bytes.append(reinterpret_cast<const char*>(entry), sizeof *entry);
+  }
+}
+
+// The file being made, emptied first. Made again at every list: written
+// without syncs, checked at every write; after a failed write it stays failed.
+class AlphabeticalOutput {
+ public:
+  explicit AlphabeticalOutput(const std::filesystem::path& file)
+      : opened_(OpenFile(file, OpenMode::WriteOrCreate)),
+        written_(opened_.status.Ok() && Truncate(opened_.file, 0).Ok()) {}
+  bool Ok() const { return written_; }
+  // Appends `bytes` and empties it.
+  bool Append(std::string& bytes) {
+    written_ = WriteAt(opened_.file, end_, bytes).Ok();
+    end_ += static_cast<std::int64_t>(bytes.size());
+    bytes.clear();
+    return written_;
+  }
+  bool Close() { return opened_.file.Close().Ok() && written_; }
+
+ private:
+  OpenedFile opened_;
+  bool written_;
+  std::int64_t end_ = 0;
+};
+
+// The file is written group by group as it is made, since only one group is
 // ever held in memory. A crash leaves a short file, which does no harm: every
 // list that reads it builds it anew first.
 template <class Record>
@@ -149,81 +248,32 @@ bool Build(Shop& shop, Ui& ui, LetterRange range) {
   NoticeShown notice(ui);
   ProgressReport progress(ui, "Sorting by name", static_cast<long long>(BucketCounts::kBuckets));
   const BucketCounts counts(records.keys, slots, range);
-
   std::vector<AlphaEntry> entries;
   std::vector<const AlphaEntry*> order;
-  try {
-    entries.reserve(static_cast<std::size_t>(counts.Largest()));
-    order.reserve(static_cast<std::size_t>(counts.Largest()));
-  } catch (const std::bad_alloc&) {
-    ui.Message("Insufficient memory to process request", "Problem");
-    return false;
-  }
+  if (!ReserveForLargestBucket(ui, counts, entries, order)) return false;
 
   RecordReader reader(shop.File(RecordKind<Record>::kFileName), RecordReader::Access::MappedScan);
   if (!reader.IsOpen()) {
     ui.Message(RecordKind<Record>::kNotPresent, "Fatal error");
     return false;
   }
-  // Made again at every list: written without syncs, checked at every write.
-  OpenedFile opened = OpenFile(shop.File(Source::kOutput), OpenMode::WriteOrCreate);
-  bool written = opened.status.Ok() && Truncate(opened.file, 0).Ok();
-  if (!written) {
+  AlphabeticalOutput output(shop.File(Source::kOutput));
+  if (!output.Ok()) {
     ui.Message(Source::kNotCreated, "Problem");
     return false;
   }
-  std::int64_t end = 0;
   std::string pending;
-
-  // Consecutive buckets are collected together, as many as fit the room of
-  // the largest one, so the slot keys are walked once per group rather than
-  // once per bucket. Within a bucket the entries keep slot order.
-  std::size_t bucket = 0;
-  while (bucket < BucketCounts::kBuckets) {
-    if (counts.Count(bucket) == 0) {
-      ++bucket;
-      continue;
+  BucketGroup group;
+  for (std::size_t from = 0; NextGroup(counts, from, entries.capacity(), group); from = group.last) {
+    if (!CollectGroup<Record>(reader, records.keys, slots, counts, group, entries)) {
+      ui.Message(RecordKind<Record>::kReadFailed, "Problem");
+      return false;
     }
-    const std::size_t first = bucket;
-    std::array<std::size_t, BucketCounts::kBuckets + 1> start{};
-    std::size_t total = 0;
-    while (bucket < BucketCounts::kBuckets &&
-           (bucket == first || total + static_cast<std::size_t>(counts.Count(bucket)) <= entries.capacity())) {
-      start[bucket] = total;
-      total += static_cast<std::size_t>(counts.Count(bucket));
-      ++bucket;
-    }
-    const std::size_t last = bucket;  // one past the group
-    entries.resize(total);
-    std::array<std::size_t, BucketCounts::kBuckets + 1> next = start;
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-      const std::optional<std::size_t> of = counts.BucketOf(records.keys[slot]);
-      if (!of || *of < first || *of >= last) continue;
-      Record record;
-      if (!ReadRecordAt(reader, static_cast<std::int32_t>(slot), record)) {
-        ui.Message(RecordKind<Record>::kReadFailed, "Problem");
-        return false;
-      }
-      // The start-up keeps the keys of a slot whose number was already below 1
-      // in the file; such a slot is deleted all the same.
-      if (!IsLiveNumber(record.number)) continue;
-      entries[next[*of]++] = AlphaEntryOf(record);
-    }
-    for (std::size_t b = first; b < last; ++b) {
-      if (next[b] == start[b]) continue;
-      order.clear();
-      for (std::size_t i = start[b]; i < next[b]; ++i) order.push_back(&entries[i]);
-      OrderByName(order);
-      for (const AlphaEntry* entry : order) pending.append(reinterpret_cast<const char*>(entry), sizeof *entry);
-    }
-    written = WriteAt(opened.file, end, pending).Ok();
-    end += static_cast<std::int64_t>(pending.size());
-    pending.clear();
-    if (!written) break;
-    progress.Step(static_cast<long long>(bucket));
+    AppendInNameOrder(group, entries, order, pending);
+    if (!output.Append(pending)) break;
+    progress.Step(static_cast<long long>(group.last));
   }
-  written = opened.file.Close().Ok() && written;
-  if (!written) {
+  if (!output.Close()) {
     ui.Message(Source::kNotCreated, "Problem");
     return false;
   }

@@ -5,10 +5,6 @@
 
 namespace ct {
 
-std::int32_t LookUpMember(Shop& shop, Ui& ui, std::string_view question) {
-  return AskForRecord(shop, ui, shop.members, question, false);
-}
-
 void ShowMemberByNumber(Shop& shop, Ui& ui) {
   AskForRecord(shop, ui, shop.members, "Enter the member number:", true);
 }

@@ -61,7 +61,6 @@ struct DialogLayout {
     focus = id;
     selectFocus = true;
   }
-  bool Declared() const { return !sections.empty(); }
 };
 
 }  // namespace ct

@@ -50,13 +50,6 @@ DialogControl& DialogModel::AddRadio(int id, std::string label, int group, bool 
   return Add(controls, std::move(c));
 }
 
-DialogControl& DialogModel::AddListBox(int id, std::vector<std::string> items, int selected) {
-  DialogControl c = Control(id, ControlKind::ListBox);
-  c.items = std::move(items);
-  c.selected = selected;
-  return Add(controls, std::move(c));
-}
-
 DialogControl& DialogModel::AddMultiLine(int id, std::string label, std::string text, int maxChars) {
   DialogControl c = Control(id, ControlKind::MultiLine, std::move(label));
   c.maxChars = maxChars;

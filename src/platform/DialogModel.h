@@ -39,7 +39,6 @@ enum class ControlKind {
   Text,       // read-only text
   CheckBox,
   Radio,      // one of the radio buttons sharing a group number
-  ListBox,
   MultiLine,  // multi-line entry field
   Picture,    // a picture file drawn into a frame
   Icon,       // the program's icon
@@ -55,8 +54,6 @@ struct DialogControl {
   bool capitals = false;  // the field turns letters into capitals while typing
   bool checked = false;   // check boxes and radio buttons
   int group = 0;          // radio group
-  std::vector<std::string> items;  // list box lines
-  int selected = -1;               // list box selection
   std::string pictureFile;         // Picture: file to draw ("" draws nothing)
   int x = 0, y = 0, width = 0, height = 0;  // Picture: the frame
   bool digits = false;  // shows numbers only, so the window sizes it by its widest digit
@@ -96,7 +93,6 @@ struct DialogModel {
   DialogControl& AddText(int id, std::string label, std::string text, int chars = 0);
   DialogControl& AddCheckBox(int id, std::string label, bool checked);
   DialogControl& AddRadio(int id, std::string label, int group, bool checked);
-  DialogControl& AddListBox(int id, std::vector<std::string> items, int selected);
   DialogControl& AddMultiLine(int id, std::string label, std::string text, int maxChars);
   DialogControl& AddPicture(int id, std::string file, int x, int y, int width, int height);
   DialogControl& AddIcon(int id);

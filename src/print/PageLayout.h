@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Clock.h"
+#include "core/FixedText.h"
 
 namespace ct {
 
@@ -21,6 +22,10 @@ constexpr bool RowFits(int row, int lineHeight, int printableHeight) {
 
 // "%s%02d/%02d/%d      Page: %d": the title (which ends in ": "), the
 // start-up date and the page number.
-std::string PageHeader(std::string_view title, const ClockReading& startUp, int pageNumber);
+inline std::string PageHeader(std::string_view title, const ClockReading& startUp, int pageNumber) {
+  const std::string heading(title);
+  return Format("%s%02d/%02d/%d      Page: %d", heading.c_str(), startUp.day, startUp.month, startUp.year,
+                pageNumber);
+}
 
 }  // namespace ct

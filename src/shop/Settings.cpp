@@ -57,8 +57,6 @@ std::string Settings::Get(std::string_view key, std::string_view fallback) const
   return entry ? entry->value : std::string(fallback);
 }
 
-bool Settings::Has(std::string_view key) const { return Find(key) != nullptr; }
-
 int Settings::GetInt(std::string_view key, int fallback) const {
   const Entry* entry = Find(key);
   if (!entry) return fallback;
@@ -109,7 +107,6 @@ bool Settings::Set(std::string_view key, std::string_view value) {
   return ReplaceFileAtomically(file_, Text());
 }
 
-bool Settings::SetInt(std::string_view key, int value) { return Set(key, std::to_string(value)); }
 bool Settings::SetBool(std::string_view key, bool value) { return Set(key, value ? "1" : "0"); }
 
 }  // namespace ct

@@ -23,7 +23,6 @@ class Settings {
 
   // The value of a key of the file's first part (before any [section]).
   std::string Get(std::string_view key, std::string_view fallback = {}) const;
-  bool Has(std::string_view key) const;
   int GetInt(std::string_view key, int fallback) const;
   bool GetBool(std::string_view key, bool fallback) const;
 
@@ -31,7 +30,6 @@ class Settings {
   // be written: the old file stays whole and the new value holds for this run.
   // Line breaks in a value become blanks.
   bool Set(std::string_view key, std::string_view value);
-  bool SetInt(std::string_view key, int value);
   bool SetBool(std::string_view key, bool value);
 
   const std::filesystem::path& File() const { return file_; }

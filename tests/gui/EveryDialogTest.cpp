@@ -3,7 +3,9 @@
 // once empty. Nothing may overlap, fall outside the dialog, be cut off or go
 // unlabelled; Tab must follow the layout; full and empty must be one size.
 // Each dialog is saved as a picture under dialogs/ beside this test, so a
-// person can look them over (docs/ takes the manual's from there).
+// person can look them over (docs/ takes the manual's from there). The
+// sources are read for every place a dialog is built, so a dialog left out of
+// the list below fails the check.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,9 +16,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "core/Clock.h"
 #include "core/FixedText.h"
@@ -197,6 +203,114 @@ const std::vector<Entry>& Dialogs() {
   return dialogs;
 }
 
+// `NAME = VALUE;` in source text, VALUE a number or a (qualified) name;
+// `member` tells whether NAME follows a dot.
+struct SimpleAssignment {
+  std::string name;
+  std::string value;
+  bool member = false;
+};
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+
+std::vector<SimpleAssignment> SimpleAssignments(const std::string& text) {
+  std::vector<SimpleAssignment> found;
+  for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 1)) {
+    if (at == 0 || at + 1 >= text.size() || text[at + 1] == '=' || !(IsNameChar(text[at - 1]) || IsBlank(text[at - 1])))
+      continue;
+    std::size_t nameEnd = at;
+    while (nameEnd > 0 && IsBlank(text[nameEnd - 1])) --nameEnd;
+    std::size_t nameStart = nameEnd;
+    while (nameStart > 0 && IsNameChar(text[nameStart - 1])) --nameStart;
+    std::size_t valueStart = at + 1;
+    while (valueStart < text.size() && IsBlank(text[valueStart])) ++valueStart;
+    std::size_t valueEnd = valueStart;
+    while (valueEnd < text.size() && (IsNameChar(text[valueEnd]) || text[valueEnd] == ':')) ++valueEnd;
+    if (nameStart == nameEnd || valueStart == valueEnd || valueEnd >= text.size() || text[valueEnd] != ';') continue;
+    found.push_back({text.substr(nameStart, nameEnd - nameStart), text.substr(valueStart, valueEnd - valueStart),
+                     nameStart > 0 && text[nameStart - 1] == '.'});
+  }
+  return found;
+}
+
+// How many fresh models `DialogModel NAME;` the text declares.
+int FreshDialogModels(const std::string& text) {
+  const std::string type = "DialogModel ";
+  int count = 0;
+  for (std::size_t at = text.find(type); at != std::string::npos; at = text.find(type, at + 1)) {
+    if (at > 0 && IsNameChar(text[at - 1])) continue;
+    std::size_t end = at + type.size();
+    while (end < text.size() && IsNameChar(text[end])) ++end;
+    if (end > at + type.size() && end < text.size() && text[end] == ';') ++count;
+  }
+  return count;
+}
+
+// The resource ids of the dialogs the sources build: each `.resourceId = ID;`
+// with ID a number or a constant. A constant is looked up in its own file,
+// then in that file's header, then anywhere, so the constant of a template's
+// parameter (`Forms::kFindDialog`) stands for every definition of its name.
+// A fresh DialogModel that no assignment gives an id is a problem too.
+struct DialogsInSources {
+  std::map<int, std::string> builtIn;  // resource id -> the file that builds it
+  QStringList problems;
+};
+
+DialogsInSources ReadDialogsInSources(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::map<fs::path, std::vector<SimpleAssignment>> assignments;
+  std::map<fs::path, int> freshModels;
+  std::multimap<std::string, std::pair<fs::path, std::string>> constants;  // name -> (file, value)
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& file = entry.path();
+    if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp")) continue;
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    assignments[file] = SimpleAssignments(text.str());
+    freshModels[file] = FreshDialogModels(text.str());
+    for (const SimpleAssignment& a : assignments[file])
+      if (!a.member && a.name.front() == 'k') constants.emplace(a.name, std::pair{file, a.value});
+  }
+
+  std::function<std::set<int>(const std::string&, const fs::path&, int)> resolve =
+      [&](const std::string& value, const fs::path& where, int depth) -> std::set<int> {
+    if (std::isdigit(static_cast<unsigned char>(value.front()))) return {std::stoi(value)};
+    if (depth > 4) return {};
+    const std::size_t colon = value.rfind(':');
+    const std::string name = colon == std::string::npos ? value : value.substr(colon + 1);
+    const auto [first, last] = constants.equal_range(name);
+    std::vector<std::pair<fs::path, std::string>> nearest;
+    for (const fs::path& place : {where, fs::path(where).replace_extension(".h")}) {
+      for (auto c = first; c != last; ++c)
+        if (c->second.first == place) nearest.push_back(c->second);
+      if (!nearest.empty()) break;
+    }
+    if (nearest.empty())
+      for (auto c = first; c != last; ++c) nearest.push_back(c->second);
+    std::set<int> ids;
+    for (const auto& [file, definition] : nearest) ids.merge(resolve(definition, file, depth + 1));
+    return ids;
+  };
+
+  DialogsInSources found;
+  for (const auto& [file, inFile] : assignments) {
+    const std::string shown = fs::relative(file, root).string();
+    int assigned = 0;
+    for (const SimpleAssignment& a : inFile) {
+      if (!a.member || a.name != "resourceId") continue;
+      ++assigned;
+      const std::set<int> ids = resolve(a.value, file, 0);
+      if (ids.empty()) found.problems << QString::fromStdString(shown + ": no resource id found for " + a.value);
+      for (int id : ids) found.builtIn.emplace(id, shown);
+    }
+    if (freshModels[file] > assigned)
+      found.problems << QString::fromStdString(shown + ": a dialog is built without a resource id");
+  }
+  return found;
+}
+
 bool ShowsText(ControlKind kind) {
   return kind == ControlKind::Field || kind == ControlKind::Text || kind == ControlKind::MultiLine;
 }
@@ -244,6 +358,20 @@ QString PictureDir() {
 class EveryDialogTest : public QObject {
   Q_OBJECT
  private slots:
+  void everyDialogBuiltInTheSourcesIsChecked() {
+    const DialogsInSources sources = ReadDialogsInSources(CINETROVE_SOURCE_DIR);
+    QVERIFY2(sources.problems.isEmpty(), qPrintable(sources.problems.join("\n")));
+    QVERIFY2(!sources.builtIn.empty(), "no dialog found in the sources");
+    std::set<int> checked;
+    for (const Entry& entry : Dialogs()) {
+      SampleShop sample;
+      checked.insert(entry.build(sample).resourceId);
+    }
+    for (const auto& [id, file] : sources.builtIn)
+      QVERIFY2(checked.count(id),
+               qPrintable(QString("dialog %1, built in %2, is not in the check").arg(id).arg(QString::fromStdString(file))));
+  }
+
   void everyDialogReadsAsAClerkExpects_data() {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(Dialogs().size()); ++i) QTest::newRow(Dialogs()[std::size_t(i)].name) << i;

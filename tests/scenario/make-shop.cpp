@@ -14,9 +14,13 @@
 //                                            lastHireDate rentalCount totalRevenue
 //                                            lastHiredBy=N,N,N certificate supplier actor
 //                                            director format datePurchased cost
+//                                            new=1 (returnDate as a new film is stored: zero
+//                                            bytes with a blank at [5])
+//                                            deleted=1 (as the program deletes it: number -1,
+//                                            the title's first two characters NUL)
 //   stock NUMBER DESCRIPTION [FIELD=VALUE...] quantity reorderQuantity cost price
 //                                            deleted=1 (number -1, the rest kept)
-//   config FIELD=VALUE...                    lastRunDay returnDeadline switchOff=DD/MM/YYYY
+//   config FIELD=VALUE...                    lastRunDay returnDeadline switchOff=[HH:MM,]DD/MM/YYYY (18:00 unless given)
 //                                            password defaultRentalDays dailyTakingsN=AMOUNT
 //                                            takingsToday transactionNumber rentalsToday
 //                                            newSearches noDayMultiply bandPrices=P,..(band 1 first)
@@ -225,6 +229,13 @@ int main(int argc, char** argv) {
           else if (field == "format") SetText(f.format, value);
           else if (field == "datePurchased") SetText(f.datePurchased, value);
           else if (field == "cost") f.cost = ParseAmount(value);
+          else if (field == "new" && value == "1") {
+            std::memset(f.returnDate, 0, sizeof f.returnDate);
+            f.returnDate[5] = ' ';
+          } else if (field == "deleted" && value == "1") {
+            f.number = -1;
+            f.title[0] = f.title[1] = '\0';
+          }
           else throw std::runtime_error("unknown film field " + field);
         }
         Append(films, f);
@@ -246,9 +257,12 @@ int main(int argc, char** argv) {
           if (field == "lastRunDay") config.lastRunDay = ParseDecimal(value);
           else if (field == "returnDeadline") SetText(config.returnDeadline, value);
           else if (field == "switchOff") {
-            int d = 0, mo = 0, y = 0;
-            if (std::sscanf(value.c_str(), "%d/%d/%d", &d, &mo, &y) != 3) throw std::runtime_error("switchOff=DD/MM/YYYY");
-            config.switchOffTime = {0, 18, d, mo, y};
+            int h = 18, mi = 0, d = 0, mo = 0, y = 0;
+            const bool withTime = value.find(',') != std::string::npos;
+            const int read = withTime ? std::sscanf(value.c_str(), "%d:%d,%d/%d/%d", &h, &mi, &d, &mo, &y)
+                                      : std::sscanf(value.c_str(), "%d/%d/%d", &d, &mo, &y);
+            if (read != (withTime ? 5 : 3)) throw std::runtime_error("switchOff=[HH:MM,]DD/MM/YYYY");
+            config.switchOffTime = {mi, h, d, mo, y};
           } else if (field == "password") std::memcpy(config.password, value.c_str(), std::min<std::size_t>(4, value.size()));
           else if (field == "defaultRentalDays") config.defaultRentalDays = ParseDecimal(value);
           else if (field == "takingsToday") config.takingsToday = ParseAmount(value);

@@ -5,10 +5,10 @@
 # status with NAME.status (0 when absent). A NAME.setup script, when present,
 # prepares the data directory first (it runs there, with $SCENARIO_DIR set, and
 # $SCENARIO_BINARY naming the program, for a setup that runs it once before).
-# Files listed in NAME.files ("file sha256") must have exactly those bytes, and
-# so must every FILE with a NAME.expect-FILE beside the script. A NAME.after
-# describes, as NAME.shop does, the shop the data files must be afterwards:
-# every file make-shop writes for it must match byte for byte. A NAME.check
+# Every FILE with a NAME.expect-FILE beside the script must have exactly its
+# bytes afterwards. A NAME.after describes, as NAME.shop does, the shop the
+# data files must be afterwards: every file make-shop writes for it must match
+# byte for byte. A NAME.check
 # script, when present, runs in the data directory afterwards (with
 # $SCENARIO_DIR and $MAKE_SHOP set) and fails the scenario with a non-zero status.
 # A NAME.env holds NAME=VALUE lines (# starts a comment) set for the program's
@@ -85,15 +85,10 @@ if [ -f "$base.after" ]; then
     fi
   done
 fi
+# Checksums say nothing of what differs; a NAME.files of them is not read.
 if [ -f "$base.files" ]; then
-  while read -r file sum; do
-    [ -z "$file" ] && continue
-    actual=$(cd "$data" && sha256sum "$file" 2>/dev/null | cut -d' ' -f1)
-    if [ "$actual" != "$sum" ]; then
-      echo "$file: bytes differ (sha256 ${actual:-missing}, expected $sum)"
-      failed=1
-    fi
-  done < "$base.files"
+  echo "$(basename "$base.files"): describe the files in $(basename "$base.after") instead"
+  failed=1
 fi
 if [ -f "$base.check" ] && ! (cd "$data" && MAKE_SHOP=$make_shop bash "$base.check"); then
   echo "$(basename "$base.check") failed"

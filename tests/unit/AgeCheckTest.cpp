@@ -23,26 +23,29 @@ TEST(AgeCheck, CertificatesThatNameAnAge) {
 }
 
 TEST(AgeCheck, DatesOfBirthAsTyped) {
+  constexpr std::optional<CalendarDate> kNoDate;
   const struct {
     const char* text;
-    bool isDate;
-    int day, month, year;
+    std::optional<CalendarDate> date;
   } cases[] = {
-      {"12/05/1960", true, 12, 5, 1960}, {"7/3/1983", true, 7, 3, 1983}, {"07-03-1983", true, 7, 3, 1983},
-      {"07.03.83", true, 7, 3, 1983},    {"07/03/98", true, 7, 3, 1998}, {"07/03/99", true, 7, 3, 1899},
-      {" 1/1/2000 ", true, 1, 1, 2000},  {"29/02/1984", true, 29, 2, 1984},
-      {"29/02/1900", false},             {"31/04/1990", false},          {"0/1/1990", false},
-      {"1/13/1990", false},              {"N/A", false},                 {"", false},
-      {"12/05", false},                  {"12/05/196", false},           {"12//1960", false},
-      {"12/05/1960x", false},            {"123/05/1960", false},
+      {"12/05/1960", CalendarDate{12, 5, 1960}}, {"7/3/1983", CalendarDate{7, 3, 1983}},
+      {"07-03-1983", CalendarDate{7, 3, 1983}},  {"07.03.83", CalendarDate{7, 3, 1983}},
+      {"07/03/98", CalendarDate{7, 3, 1998}},    {"07/03/99", CalendarDate{7, 3, 1899}},
+      {" 1/1/2000 ", CalendarDate{1, 1, 2000}},  {"29/02/1984", CalendarDate{29, 2, 1984}},
+      {"29/02/1900", kNoDate},                   {"31/04/1990", kNoDate},
+      {"0/1/1990", kNoDate},                     {"1/13/1990", kNoDate},
+      {"N/A", kNoDate},                          {"", kNoDate},
+      {"12/05", kNoDate},                        {"12/05/196", kNoDate},
+      {"12//1960", kNoDate},                     {"12/05/1960x", kNoDate},
+      {"123/05/1960", kNoDate},
   };
   for (const auto& c : cases) {
     const std::optional<CalendarDate> date = ParseBirthDate(c.text, 1998);
-    ASSERT_EQ(date.has_value(), c.isDate) << c.text;
+    ASSERT_EQ(date.has_value(), c.date.has_value()) << c.text;
     if (!date) continue;
-    EXPECT_EQ(date->day, c.day) << c.text;
-    EXPECT_EQ(date->month, c.month) << c.text;
-    EXPECT_EQ(date->year, c.year) << c.text;
+    EXPECT_EQ(date->day, c.date->day) << c.text;
+    EXPECT_EQ(date->month, c.date->month) << c.text;
+    EXPECT_EQ(date->year, c.date->year) << c.text;
   }
 }
 

@@ -16,8 +16,9 @@ TEST(LargeArrayAllocator, SmallAndLargeBlocksHoldTheirWholeSize) {
     SCOPED_TRACE(n);
     std::int32_t* block = allocator.allocate(n);
     ASSERT_NE(block, nullptr);
-    if (n * sizeof(std::int32_t) >= (std::size_t{512} << 10))
+    if (n * sizeof(std::int32_t) >= (std::size_t{512} << 10)) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % (std::uintptr_t{2} << 20), 0u);
+    }
     for (std::size_t i = 0; i < n; ++i) block[i] = static_cast<std::int32_t>(i);
     EXPECT_EQ(block[n - 1], static_cast<std::int32_t>(n - 1));
     allocator.deallocate(block, n);

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,7 +29,6 @@ bool TakesWholeRow(ControlKind kind) {
   switch (kind) {
     case ControlKind::CheckBox:
     case ControlKind::Radio:
-    case ControlKind::ListBox:
     case ControlKind::MultiLine:
     case ControlKind::Picture:
     case ControlKind::Icon: return true;
@@ -79,7 +77,6 @@ QWidget* ModelDialog::MakeWidget(DialogControl& c) {
     }
     case ControlKind::CheckBox: return new QCheckBox(ToQt(c.label), this);
     case ControlKind::Radio: return new QRadioButton(ToQt(c.label), this);
-    case ControlKind::ListBox: return new QListWidget(this);
     case ControlKind::MultiLine: {
       auto* edit = new QPlainTextEdit(this);
       edit->setTabChangesFocus(true);
@@ -249,7 +246,6 @@ void ModelDialog::ReadWidgets() {
         break;
       case ControlKind::CheckBox: c.checked = static_cast<QCheckBox*>(widget)->isChecked(); break;
       case ControlKind::Radio: c.checked = static_cast<QRadioButton*>(widget)->isChecked(); break;
-      case ControlKind::ListBox: c.selected = static_cast<QListWidget*>(widget)->currentRow(); break;
       default: break;
     }
   }
@@ -282,13 +278,6 @@ void ModelDialog::ShowModel() {
       }
       case ControlKind::CheckBox: static_cast<QCheckBox*>(widget)->setChecked(c.checked); break;
       case ControlKind::Radio: static_cast<QRadioButton*>(widget)->setChecked(c.checked); break;
-      case ControlKind::ListBox: {
-        auto* list = static_cast<QListWidget*>(widget);
-        list->clear();
-        for (const std::string& item : c.items) list->addItem(ToQt(item));
-        list->setCurrentRow(c.selected);
-        break;
-      }
       case ControlKind::Picture: {
         auto* picture = static_cast<QLabel*>(widget);
         const QImage image = c.pictureFile.empty() ? QImage() : QImage(ToQt(c.pictureFile));
@@ -316,8 +305,6 @@ std::vector<QString> ModelDialog::Values() const {
       values.push_back(edit->toPlainText());
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
       values.push_back(button->isChecked() ? "1" : "0");
-    else if (auto* list = qobject_cast<QListWidget*>(widget))
-      values.push_back(QString::number(list->currentRow()));
   }
   return values;
 }

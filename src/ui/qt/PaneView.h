@@ -17,7 +17,6 @@ class PaneView : public QWidget, public PaneObserver {
   PaneView(const MessagePane& pane, QWidget* parent);
   void LineAppended(std::string_view line) override;
   const PaneScroll& scroll() const { return scroll_; }
-  QScrollBar* scrollBar() const { return bar_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -16,7 +16,6 @@ class ProgressBox;
 class QtUi final : public Ui {
  public:
   explicit QtUi(QWidget* window) : window_(window) {}
-  void SetWindow(QWidget* window) { window_ = window; }
   // Where the printouts go, asked afresh for every job; unset: the system's
   // default printer.
   void SetPrintRoute(std::function<PrintRoute()> route) { printRoute_ = std::move(route); }

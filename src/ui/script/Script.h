@@ -39,7 +39,6 @@ struct Line {
   std::vector<DialogAction> actions;
 
   bool IsSetting() const { return kind <= LineKind::Serial; }
-  bool IsEvent() const { return kind >= LineKind::Start && kind <= LineKind::Exit; }
   bool IsAnswer() const { return kind >= LineKind::Answer; }
 };
 

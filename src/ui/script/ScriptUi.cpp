@@ -9,7 +9,6 @@
 #include "core/FileIo.h"
 #include "core/BitmapFile.h"
 #include "core/BitmapStretch.h"
-#include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/PromptDialog.h"
 
@@ -179,11 +178,6 @@ void ScriptUi::PrintDialog(const DialogModel& dialog) {
       case ControlKind::MultiLine: out_ << "  " << c.id << ' ' << Quote(c.text) << '\n'; break;
       case ControlKind::CheckBox: out_ << "  " << c.id << (c.checked ? " [x]\n" : " [ ]\n"); break;
       case ControlKind::Radio: out_ << "  " << c.id << (c.checked ? " (*)\n" : " ( )\n"); break;
-      case ControlKind::ListBox:
-        out_ << "  " << c.id << " LIST " << c.selected;
-        for (const std::string& item : c.items) out_ << ' ' << Quote(item);
-        out_ << '\n';
-        break;
       case ControlKind::Picture:
         if (!c.pictureFile.empty()) {
           out_ << "  " << c.id << " PICTURE " << Quote(c.pictureFile) << ' ' << c.width << 'x' << c.height;
@@ -221,12 +215,6 @@ std::string ScriptUi::ApplyActions(DialogModel& dialog, const Line& line) {
         if (IsTyped(control->kind)) {
           control->text = DialogModel::Typed(*control, action.value);
           echo += "set " + std::to_string(action.id) + '=' + Quote(control->text);
-        } else if (control->kind == ControlKind::ListBox) {
-          const int index = ParseDecimal(action.value);
-          if (index < 0 || index >= static_cast<int>(control->items.size()))
-            fail("list " + std::to_string(action.id) + " has no line " + action.value);
-          control->selected = index;
-          echo += "set " + std::to_string(action.id) + '=' + std::to_string(index);
         } else {
           fail("control " + std::to_string(action.id) + " cannot be typed into");
         }
