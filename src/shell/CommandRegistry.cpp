@@ -41,6 +41,7 @@
 #include "rental/ReturnDeadline.h"
 #include "reservations/ReservationChanges.h"
 #include "returns/ReturnUndo.h"
+#include "shop/CarefulEntry.h"
 #include "returns/Returns.h"
 #include "shell/FileReset.h"
 #include "shell/Passwords.h"
@@ -275,6 +276,9 @@ constexpr CommandRow kCommands[] = {
      .text = "A&utomatic backup",
      .help = "Back the data files up by themselves at exit when the last backup is over a day old",
      .ticked = AutomaticBackupOn},
+    {.number = command::kCarefulEntry, .run = ToggleCarefulEntry, .menu = Menu::Options, .text = "Car&eful entry",
+     .help = "Refuse amounts and numbers that are not numbers, and ask before money or typing is lost",
+     .ticked = CarefulEntry},
     // Utilities
     {.number = command::kReturnTime, .run = SetReturnDeadline, .menu = Menu::Utilities, .text = "&Return time",
      .help = "Set the film return deadline"},

@@ -114,6 +114,7 @@ inline constexpr int kReceipts = 3003;
 inline constexpr int kAutomaticBackup = 3004;
 inline constexpr int kExportTakings = 3005;
 inline constexpr int kUndoReturnOption = 3006;
+inline constexpr int kCarefulEntry = 3020;
 }  // namespace command
 
 }  // namespace ct

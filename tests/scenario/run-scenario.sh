@@ -30,9 +30,10 @@ shop_description=$base.shop
 if [ -f "$shop_description" ]; then
   (cd "$data" && "$make_shop" "$shop_description") || { echo "make-shop failed"; exit 1; }
 fi
-# The receipts after rentals and returns start on in a real shop; the scenarios
-# show the counter without them unless their setup writes its own settings.
-printf 'receipts=never\n' > "$data/cinetrove.ini"
+# The receipts after rentals and returns and the careful entry start on in a
+# real shop; the scenarios show the counter without them unless their setup
+# writes its own settings.
+printf 'receipts=never\ncareful_entry=0\n' > "$data/cinetrove.ini"
 if [ -f "$base.setup" ]; then
   (cd "$data" && bash "$base.setup") || { echo "setup failed"; exit 1; }
 fi
