@@ -10,6 +10,7 @@
 #include "core/AtomicCopy.h"
 #include "core/CivilDays.h"
 #include "core/FixedText.h"
+#include "core/Latin1.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
@@ -121,7 +122,7 @@ void AutomaticBackup(Shop& shop, Ui& ui) {
   const bool done = SaveConfigBlock(shop, ui) && CopyBackupSet(shop, ui, target, at);
   ui.Notice(false);
   if (!done) {
-    ui.Message(Format("The automatic backup to %s could not be made.", directory.c_str()), "File backup",
+    ui.Message(Format("The automatic backup to %s could not be made.", Latin1FromUtf8(directory).c_str()), "File backup",
                MessageButtons::Ok, MessageIcon::Warning);
     return;
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Latin1.h"
 #include "platform/DialogModel.h"
 
 namespace ct {
@@ -91,8 +92,12 @@ class Ui {
   virtual std::optional<std::string> Prompt(std::string_view question, std::string_view initial) = 0;
   // The same box for the name of a file or directory: the answer as typed, in
   // the case typed (names here are case-sensitive), at most kPathAnswerChars.
+  // The initial text and the answer are names as the file system spells them,
+  // UTF-8, not the Latin-1 of the shop's texts.
   virtual std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) {
-    return Prompt(question, initial);
+    std::optional<std::string> answer = Prompt(question, Latin1FromUtf8(initial));
+    if (answer) *answer = Utf8FromLatin1(*answer);
+    return answer;
   }
   virtual Reply Message(std::string_view text, std::string_view caption,
                         MessageButtons buttons = MessageButtons::Ok,

@@ -11,6 +11,7 @@
 #include "core/BitmapStretch.h"
 #include "core/Conversions.h"
 #include "core/FixedText.h"
+#include "core/Latin1.h"
 #include "platform/PromptDialog.h"
 
 namespace ct::script {
@@ -24,6 +25,16 @@ const char* ButtonsText(MessageButtons buttons) {
     case MessageButtons::YesNoCancel: return "[Yes No Cancel]";
   }
   return "[OK]";
+}
+
+// The script is UTF-8: a name field takes the text as written, any other the
+// Latin-1 of the shop's texts.
+std::string IntoField(const DialogControl& field, std::string_view written) {
+  return DialogModel::Typed(field, field.name ? std::string(written) : Latin1FromUtf8(written));
+}
+
+std::string QuoteField(const DialogControl& field, std::string_view text) {
+  return field.name ? QuoteName(text) : Quote(text);
 }
 
 class ScriptPrinter final : public PrintDevice {
@@ -125,28 +136,31 @@ const Line& ScriptUi::NextAnswer(std::initializer_list<LineKind> accepted, const
   throw ScriptStop{3, "line " + std::to_string(line.number) + " does not answer: " + what};
 }
 
-std::optional<std::string> ScriptUi::AskPrompt(std::string_view question, std::string_view initial, bool capitals,
-                                               int maxChars) {
-  out_ << "PROMPT " << Quote(question) << ' ' << Quote(initial) << " -> ";
+std::optional<std::string> ScriptUi::AskPrompt(std::string_view question, std::string_view initial,
+                                               const DialogControl& field) {
+  out_ << "PROMPT " << Quote(question) << ' ' << QuoteField(field, initial) << " -> ";
   const Line& line = NextAnswer({LineKind::Answer, LineKind::Cancel}, "PROMPT " + Quote(question));
   if (line.kind == LineKind::Cancel) {
     out_ << "CANCEL\n";
     return std::nullopt;
   }
-  DialogControl field;
-  field.maxChars = maxChars;
-  field.capitals = capitals;
-  const std::string answer = DialogModel::Typed(field, line.text);
-  out_ << Quote(answer) << '\n';
+  const std::string answer = IntoField(field, line.text);
+  out_ << QuoteField(field, answer) << '\n';
   return answer;
 }
 
 std::optional<std::string> ScriptUi::Prompt(std::string_view question, std::string_view initial) {
-  return AskPrompt(question, initial, true, kPromptAnswerChars);
+  DialogControl word;
+  word.maxChars = kPromptAnswerChars;
+  word.capitals = true;
+  return AskPrompt(question, initial, word);
 }
 
 std::optional<std::string> ScriptUi::PromptPath(std::string_view question, std::string_view initial) {
-  return AskPrompt(question, initial, false, kPathAnswerChars);
+  DialogControl name;
+  name.maxChars = kPathAnswerChars;
+  name.name = true;
+  return AskPrompt(question, initial, name);
 }
 
 Reply ScriptUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon) {
@@ -176,7 +190,7 @@ void ScriptUi::PrintDialog(const DialogModel& dialog) {
     switch (c.kind) {
       case ControlKind::Field:
       case ControlKind::Text:
-      case ControlKind::MultiLine: out_ << "  " << c.id << ' ' << Quote(c.text) << '\n'; break;
+      case ControlKind::MultiLine: out_ << "  " << c.id << ' ' << QuoteField(c, c.text) << '\n'; break;
       case ControlKind::CheckBox: out_ << "  " << c.id << (c.checked ? " [x]\n" : " [ ]\n"); break;
       case ControlKind::Radio: out_ << "  " << c.id << (c.checked ? " (*)\n" : " ( )\n"); break;
       case ControlKind::ListBox:
@@ -219,8 +233,8 @@ std::string ScriptUi::ApplyActions(DialogModel& dialog, const Line& line) {
     switch (action.kind) {
       case DialogAction::Kind::Set:
         if (IsTyped(control->kind)) {
-          control->text = DialogModel::Typed(*control, action.value);
-          echo += "set " + std::to_string(action.id) + '=' + Quote(control->text);
+          control->text = IntoField(*control, action.value);
+          echo += "set " + std::to_string(action.id) + '=' + QuoteField(*control, control->text);
         } else if (control->kind == ControlKind::ListBox) {
           const int index = ParseDecimal(action.value);
           if (index < 0 || index >= static_cast<int>(control->items.size()))
@@ -345,7 +359,7 @@ std::optional<std::filesystem::path> ScriptUi::ChoosePictureFile() {
     out_ << "CANCEL\n";
     return std::nullopt;
   }
-  out_ << Quote(line.text) << '\n';
+  out_ << QuoteName(line.text) << '\n';
   return std::filesystem::path(line.text);
 }
 
