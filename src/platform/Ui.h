@@ -3,6 +3,7 @@
 // are modal and synchronous: each returns what the operator did. The window and
 // the headless script runner both implement it, so command code is written once.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -56,6 +57,8 @@ class PrintDevice {
   virtual int LineHeight() const = 0;
   virtual int PrintableHeight() const = 0;
   virtual int Width() const = 0;
+  // How wide the text prints in the font in use, in device units.
+  virtual int TextWidth(std::string_view text) const = 0;
   // Shows the "Cancel printing" box for a cancellable job and disables the main
   // window meanwhile; false closes the box and enables the window again (Cancel
   // in the box does both itself). CancelRequested is the abort check: it lets
@@ -63,6 +66,14 @@ class PrintDevice {
   virtual void ShowCancelBox(bool shown) = 0;
   virtual bool CancelRequested() = 0;
 };
+
+// The width of a text on a device without fonts of its own (the script
+// runner's printer): a fixed pitch, each character as wide as those of the
+// font selected, or half the line height in the default font.
+inline int FixedPitchTextWidth(std::string_view text, int lineHeight, int selectedCharWidth) {
+  const int charWidth = selectedCharWidth > 0 ? selectedCharWidth : std::max(1, lineHeight / 2);
+  return static_cast<int>(text.size()) * charWidth;
+}
 
 // A surface drawn on in pixels, for the graph.
 enum class TextAlign { Left, Centre, Right };

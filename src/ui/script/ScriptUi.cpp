@@ -63,10 +63,14 @@ class ScriptPrinter final : public PrintDevice {
   void SelectFont(int height, int width, bool bold) override {
     out_ << "PRINT FONT " << height << ' ' << width << (bold ? " BOLD" : " NORMAL") << '\n';
     fontHeight_ = height;
+    fontWidth_ = width;
   }
   int LineHeight() const override { return fontHeight_ ? fontHeight_ : devices_.printerLineHeight; }
   int PrintableHeight() const override { return devices_.printerHeight; }
   int Width() const override { return devices_.printerWidth; }
+  int TextWidth(std::string_view text) const override {
+    return FixedPitchTextWidth(text, LineHeight(), fontHeight_ ? fontWidth_ : 0);
+  }
   void ShowCancelBox(bool shown) override {
     cancelBox_ = shown;
     cancelled_ = false;
@@ -85,6 +89,7 @@ class ScriptPrinter final : public PrintDevice {
   std::ostream& out_;
   Devices& devices_;
   int fontHeight_ = 0;  // 0: the default font
+  int fontWidth_ = 0;
   int page_ = 0;
   bool cancelBox_ = false;
   bool cancelled_ = false;
