@@ -8,7 +8,7 @@
 
 #include "core/FileIo.h"
 #include "core/BitmapFile.h"
-#include "core/BitmapStretch.h"
+#include "core/BitmapFit.h"
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "core/Latin1.h"
@@ -344,10 +344,10 @@ std::string ScriptUi::DefaultPrinterName() { return devices_.hasPrinter ? "Scrip
 
 bool ScriptUi::ClipboardHasPicture() { return devices_.clipboard.has_value(); }
 
-// Without a drawing library the runner stretches plain bitmaps only.
+// Without a drawing library the runner fits plain bitmaps only.
 std::optional<std::string> ScriptUi::ClipboardPicture(int width, int height) {
   if (!devices_.clipboard) return std::nullopt;
-  return StretchBitmapFile(*devices_.clipboard, width, height);
+  return FitBitmapFile(*devices_.clipboard, width, height);
 }
 
 bool ScriptUi::CopyPictureToClipboard(const std::filesystem::path& file) {
@@ -371,7 +371,7 @@ std::optional<std::filesystem::path> ScriptUi::ChoosePictureFile() {
 std::optional<std::string> ScriptUi::PictureFromFile(const std::filesystem::path& file, int width, int height) {
   std::string bytes;
   if (!ReadWholeFile(file, bytes)) return std::nullopt;
-  return StretchBitmapFile(bytes, width, height);
+  return FitBitmapFile(bytes, width, height);
 }
 
 void ScriptUi::ShowCounterPreview(std::string_view bitmap) {
