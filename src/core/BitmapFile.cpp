@@ -99,9 +99,10 @@ BitmapProbe ProbeBitmapFile(const std::filesystem::path& file) {
   return Probe(head, static_cast<std::uint64_t>(size));
 }
 
-std::string SolidBitmapFile(int width, int height, std::uint32_t colour) {
-  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
-  const std::uint32_t imageSize = rowBytes * static_cast<std::uint32_t>(height);
+std::uint32_t Bitmap24RowBytes(int width) { return (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4; }
+
+std::string Bitmap24Headers(int width, int height) {
+  const std::uint32_t imageSize = Bitmap24RowBytes(width) * static_cast<std::uint32_t>(height);
   const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
   std::string b;
   b.reserve(pixelOffset + imageSize);
@@ -120,13 +121,18 @@ std::string SolidBitmapFile(int width, int height, std::uint32_t colour) {
   Put32(b, 2835);
   Put32(b, 0);  // colours used
   Put32(b, 0);  // colours important
+  return b;
+}
+
+std::string SolidBitmapFile(int width, int height, std::uint32_t colour) {
+  std::string b = Bitmap24Headers(width, height);
   std::string row;
   for (int x = 0; x < width; ++x) {
     row.push_back(static_cast<char>(colour & 0xFF));  // blue, green, red
     row.push_back(static_cast<char>(colour >> 8 & 0xFF));
     row.push_back(static_cast<char>(colour >> 16 & 0xFF));
   }
-  row.resize(rowBytes, '\0');
+  row.resize(Bitmap24RowBytes(width), '\0');
   for (int y = 0; y < height; ++y) b += row;
   return b;
 }

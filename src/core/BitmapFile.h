@@ -29,4 +29,9 @@ BitmapProbe ProbeBitmapFile(const std::filesystem::path& file);
 // with the file header filled as the picture store fills it.
 std::string SolidBitmapFile(int width, int height, std::uint32_t colour);
 
+// The headers of such a file of width x height, its pixel rows to follow
+// bottom-up, each Bitmap24RowBytes long (blue, green, red, then padding).
+std::string Bitmap24Headers(int width, int height);
+std::uint32_t Bitmap24RowBytes(int width);
+
 }  // namespace ct

@@ -59,6 +59,13 @@ std::string Utf8FromLatin1(std::string_view latin1) {
   return out;
 }
 
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxBytes) {
+  if (utf8.size() <= maxBytes) return utf8;
+  std::size_t end = maxBytes;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+  return utf8.substr(0, end);
+}
+
 char Capital(char latin1) {
   const auto byte = static_cast<unsigned char>(latin1);
   if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 0x20);

@@ -15,6 +15,10 @@ char Latin1FromCodePoint(char32_t codePoint);
 std::string Latin1FromUtf8(std::string_view utf8);
 std::string Utf8FromLatin1(std::string_view latin1);
 
+// The longest start of a UTF-8 text that fits in maxBytes and ends on a whole
+// character: how a file or directory name is cut to a limit.
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxBytes);
+
 // What a capitals-only entry field makes of typed text: small letters become
 // capitals, in Latin-1 too (é becomes É); ß and ÿ have no single capital and stay.
 char Capital(char latin1);

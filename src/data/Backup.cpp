@@ -11,6 +11,7 @@
 #include "core/CivilDays.h"
 #include "core/FixedText.h"
 #include "data/ChangeUnit.h"
+#include "core/Latin1.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
@@ -129,7 +130,7 @@ void AutomaticBackup(Shop& shop, Ui& ui) {
   const bool done = SaveBackupTime(shop, ui, at) && CopyBackupSet(shop, ui, target, at);
   ui.Notice(false);
   if (!done) {
-    ui.Message(Format("The automatic backup to %s could not be made.", directory.c_str()), "File backup",
+    ui.Message(Format("The automatic backup to %s could not be made.", Latin1FromUtf8(directory).c_str()), "File backup",
                MessageButtons::Ok, MessageIcon::Warning);
     return;
   }

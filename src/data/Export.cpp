@@ -6,6 +6,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/FixedText.h"
+#include "core/Latin1.h"
 #include "data/ExportRecords.h"
 #include "data/ShopFileGuard.h"
 #include "platform/PromptDialog.h"
@@ -42,7 +43,8 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
   std::string text;
   text.reserve((index.pairs.size() - FirstLivePosition(index)) * (sizeof(Record) / 2));
   Record record;
-  ProgressReport progress(ui, "Export: " + target.filename().string(), static_cast<long long>(index.pairs.size()));
+  ProgressReport progress(ui, "Export: " + Latin1FromUtf8(target.filename().string()),
+                          static_cast<long long>(index.pairs.size()));
   for (std::size_t i = FirstLivePosition(index); i < index.pairs.size(); ++i) {
     if (i % 4096 == 0) progress.Step(static_cast<long long>(i));
     // A record the file no longer holds: no export that looks complete but is not.
@@ -71,7 +73,7 @@ void Export(Shop& shop, Ui& ui) {
   for (const std::filesystem::path* target : {&*filmTarget, &*memberTarget}) {
     if (IsShopFile(shop, *target)) {
       ui.Message(Format("%s is one of the shop's own files: export to another name.",
-                        target->filename().string().c_str()),
+                        Latin1FromUtf8(target->filename().string()).c_str()),
                  "Problem", MessageButtons::Ok);
       return;
     }

@@ -22,8 +22,8 @@ std::string Salutation(const MemberRecord& member) {
 
 void DrawSignature(PrintPage& page, int row) {
   page.DrawRow(row, "Yours sincerely,");
-  page.DrawRow(row + 6, "-------------------");
-  page.DrawRow(row + 7, "Manager");
+  page.DrawRow(row + kSignatureLastRow - 1, "-------------------");
+  page.DrawRow(row + kSignatureLastRow, "Manager");
 }
 
 }  // namespace ct

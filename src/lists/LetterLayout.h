@@ -12,8 +12,8 @@
 namespace ct {
 
 inline constexpr int kLetterNameRow = 11;
-// A letter's text lines are printed up to this many characters.
-inline constexpr std::size_t kLetterLineChars = 200;
+// The signature block's last row ("Manager"), counted from "Yours sincerely,".
+inline constexpr int kSignatureLastRow = 7;
 
 // The name on row 11, the address rows that are not empty below it, and the
 // date right-aligned on the next row. Gives the date's row.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 #include "platform/DialogModel.h"
 #include "platform/ProgressReport.h"
 #include "print/DocumentNames.h"
+#include "print/PageLayout.h"
 #include "print/PrintJob.h"
+#include "print/WrappedRows.h"
 #include "records/RecordIndex.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
@@ -66,14 +69,49 @@ bool Selected(const MemberRecord& member, Selection selection, int thisYear) {
   return true;
 }
 
-void DrawLetter(PrintPage& page, const MemberRecord& member, const std::string& date,
-                const std::vector<std::string>& lines) {
-  const int h = DrawLetterHead(page, member, date);
-  page.DrawRow(h + 4, Salutation(member));
-  int row = h + 6;
-  for (const std::string& line : lines) page.DrawRow(row++, std::string_view(line).substr(0, kLetterLineChars));
-  DrawSignature(page, row + 1);
-}
+// One member's letter. A text line wider than the page goes on in the rows
+// below it; a text too long for the page goes on over the next pages from
+// their first body row, and the signature block is never split. The first
+// row of each page is always used, so every page moves on.
+class LetterPages {
+ public:
+  LetterPages(const MemberRecord& member, const std::string& date, const std::vector<std::string>& lines)
+      : member_(member), date_(date), lines_(lines) {}
+
+  void operator()(PrintPage& page) {
+    int row = kFirstBodyRow;
+    if (page.PageNumber() == 1) {
+      const int h = DrawLetterHead(page, member_, date_);
+      page.DrawRow(h + 4, Salutation(member_));
+      row = h + 6;
+      for (const std::string& line : lines_)
+        for (const std::string_view part : WrappedRows(line, page.Width(), [&](std::string_view text) {
+               return page.TextWidth(text);
+             }))
+          rows_.push_back(part);
+    }
+    const int first = row;
+    for (; next_ < rows_.size(); ++next_) {
+      if (row > first && !page.RowFits(row)) {
+        page.NextPage();
+        return;
+      }
+      page.DrawRow(row++, rows_[next_]);
+    }
+    if (row > first && !page.RowFits(row + 1 + kSignatureLastRow)) {
+      page.NextPage();
+      return;
+    }
+    DrawSignature(page, row + 1);
+  }
+
+ private:
+  const MemberRecord& member_;
+  const std::string& date_;
+  const std::vector<std::string>& lines_;
+  std::vector<std::string_view> rows_;  // parts of lines_, as printed
+  std::size_t next_ = 0;                // the first row not yet printed
+};
 
 }  // namespace
 
@@ -132,7 +170,8 @@ void Mailmerge(Shop& shop, Ui& ui) {
     shop.members.currentSlot = pair.slot;
     if (!Selected(member, selection, shop.startUpTime.year)) continue;
     const std::string date = DateText(shop);
-    printing.RunDocument(kListDocument, [&](PrintPage& page) { DrawLetter(page, member, date, lines); });
+    LetterPages pages(member, date, lines);
+    printing.RunDocument(kListDocument, std::ref(pages));
     if (printing.Cancelled()) return;
   }
 }

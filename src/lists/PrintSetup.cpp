@@ -44,7 +44,7 @@ void PrintSetup(Shop& shop, Ui& ui) {
   dialog.AddText(kPrinterId, "Default printer", printer.empty() ? "none" : printer, 40);
   dialog.AddRadio(kPrinterRadioId, "Print on the default printer", kRouteGroup, folder.empty());
   dialog.AddRadio(kPdfRadioId, "Print to PDF files in a folder", kRouteGroup, !folder.empty());
-  dialog.AddField(kFolderId, "Folder", folder, kFolderChars, false);
+  dialog.AddNameField(kFolderId, "Folder", folder, kFolderChars);
   dialog.AddButton(kOkId, "OK", true, [&shop](DialogModel& d, Ui& u) {
     if (d.Checked(kPdfRadioId) && !IsFolder(PdfFolderOf(shop, d.Text(kFolderId)))) {
       u.Message("The folder for the PDF files does not exist.", kCaption);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FixedText.h"
+#include "core/Latin1.h"
 #include "data/ChangeUnit.h"
 #include "data/RecordLookup.h"
 #include "data/RecordStore.h"
@@ -22,7 +23,7 @@ std::optional<std::string> TakePicture(Shop& shop, Ui& ui) {
   } else if (const std::optional<std::filesystem::path> file = ui.ChoosePictureFile()) {
     if (std::optional<std::string> picture = ui.PictureFromFile(shop.dataDir / *file, kPictureWidth, kPictureHeight))
       return picture;
-    ui.Message(Format("%s holds no picture that can be read", file->filename().string().c_str()), "Problem",
+    ui.Message(Format("%s holds no picture that can be read", Latin1FromUtf8(file->filename().string()).c_str()), "Problem",
                MessageButtons::Ok);
     return std::nullopt;
   }

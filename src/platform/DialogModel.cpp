@@ -30,6 +30,14 @@ DialogControl& DialogModel::AddField(int id, std::string label, std::string text
   return Add(controls, std::move(c));
 }
 
+DialogControl& DialogModel::AddNameField(int id, std::string label, std::string text, int maxChars) {
+  DialogControl c = Control(id, ControlKind::Field, std::move(label));
+  c.maxChars = maxChars;
+  c.name = true;
+  c.text = Typed(c, text);
+  return Add(controls, std::move(c));
+}
+
 DialogControl& DialogModel::AddText(int id, std::string label, std::string text, int chars) {
   DialogControl c = Control(id, ControlKind::Text, std::move(label));
   c.text = std::move(text);
@@ -154,6 +162,8 @@ std::optional<int> DialogModel::CheckedRadio(int group) const {
 }
 
 std::string DialogModel::Typed(const DialogControl& field, std::string_view typed) {
+  if (field.name)
+    return std::string(field.maxChars > 0 ? Utf8Prefix(typed, static_cast<std::size_t>(field.maxChars)) : typed);
   std::string text = field.capitals ? Capitals(typed) : std::string(typed);
   if (field.maxChars > 0 && text.size() > static_cast<std::size_t>(field.maxChars))
     text.resize(static_cast<std::size_t>(field.maxChars));

@@ -48,10 +48,11 @@ struct DialogControl {
   int id = 0;
   ControlKind kind = ControlKind::Field;
   std::string label;    // the caption shown beside or on the control
-  std::string text;     // Latin-1 content of fields and texts
+  std::string text;     // Latin-1 content of fields and texts; UTF-8 in a name field
   int maxChars = 0;     // entry fields take at most this many characters (0: no limit);
                         // read-only texts show at most this many (sizes them in the window)
   bool capitals = false;  // the field turns letters into capitals while typing
+  bool name = false;      // the field holds a file or directory name, spelt as the file system does (UTF-8)
   bool checked = false;   // check boxes and radio buttons
   int group = 0;          // radio group
   std::string pictureFile;         // Picture: file to draw ("" draws nothing)
@@ -90,6 +91,8 @@ struct DialogModel {
   DialogLayout layout;      // how the window arranges the controls
 
   DialogControl& AddField(int id, std::string label, std::string text, int maxChars, bool capitals);
+  // A field for a file or directory name: the case typed, in UTF-8, at most maxChars bytes.
+  DialogControl& AddNameField(int id, std::string label, std::string text, int maxChars);
   DialogControl& AddText(int id, std::string label, std::string text, int chars = 0);
   DialogControl& AddCheckBox(int id, std::string label, bool checked);
   DialogControl& AddRadio(int id, std::string label, int group, bool checked);
@@ -116,7 +119,8 @@ struct DialogModel {
   // The id of the chosen radio button of a group, if any is chosen.
   std::optional<int> CheckedRadio(int group) const;
 
-  // What typing into the field does: capitals where it makes them, cut to its limit.
+  // What typing into the field does: capitals where it makes them, cut to its
+  // limit (a name on a whole character).
   static std::string Typed(const DialogControl& field, std::string_view typed);
 
   // Runs the button's handler, or closes the dialog with its id.

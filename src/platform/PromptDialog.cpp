@@ -16,8 +16,8 @@ std::optional<std::string> PromptDialog(Ui& ui, std::string_view question, std::
 
 std::optional<std::string> PathPrompt(Ui& ui, std::string_view question, std::string_view initial) {
   std::optional<std::string> answer = ui.PromptPath(question, initial);
-  if (answer && answer->size() > kPathAnswerChars) answer->resize(kPathAnswerChars);
-  return answer;
+  if (!answer) return std::nullopt;
+  return std::string(Utf8Prefix(*answer, kPathAnswerChars));
 }
 
 }  // namespace ct

@@ -3,6 +3,7 @@
 // are modal and synchronous: each returns what the operator did. The window and
 // the headless script runner both implement it, so command code is written once.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Latin1.h"
 #include "platform/DialogModel.h"
 
 namespace ct {
@@ -55,6 +57,8 @@ class PrintDevice {
   virtual int LineHeight() const = 0;
   virtual int PrintableHeight() const = 0;
   virtual int Width() const = 0;
+  // How wide the text prints in the font in use, in device units.
+  virtual int TextWidth(std::string_view text) const = 0;
   // Shows the "Cancel printing" box for a cancellable job and disables the main
   // window meanwhile; false closes the box and enables the window again (Cancel
   // in the box does both itself). CancelRequested is the abort check: it lets
@@ -62,6 +66,14 @@ class PrintDevice {
   virtual void ShowCancelBox(bool shown) = 0;
   virtual bool CancelRequested() = 0;
 };
+
+// The width of a text on a device without fonts of its own (the script
+// runner's printer): a fixed pitch, each character as wide as those of the
+// font selected, or half the line height in the default font.
+inline int FixedPitchTextWidth(std::string_view text, int lineHeight, int selectedCharWidth) {
+  const int charWidth = selectedCharWidth > 0 ? selectedCharWidth : std::max(1, lineHeight / 2);
+  return static_cast<int>(text.size()) * charWidth;
+}
 
 // A surface drawn on in pixels, for the graph.
 enum class TextAlign { Left, Centre, Right };
@@ -91,8 +103,12 @@ class Ui {
   virtual std::optional<std::string> Prompt(std::string_view question, std::string_view initial) = 0;
   // The same box for the name of a file or directory: the answer as typed, in
   // the case typed (names here are case-sensitive), at most kPathAnswerChars.
+  // The initial text and the answer are names as the file system spells them,
+  // UTF-8, not the Latin-1 of the shop's texts.
   virtual std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) {
-    return Prompt(question, initial);
+    std::optional<std::string> answer = Prompt(question, Latin1FromUtf8(initial));
+    if (answer) *answer = Utf8FromLatin1(*answer);
+    return answer;
   }
   virtual Reply Message(std::string_view text, std::string_view caption,
                         MessageButtons buttons = MessageButtons::Ok,

@@ -51,6 +51,8 @@ class PrintPage {
   int Width() const { return width_; }
 
   bool RowFits(int row) const;
+  // How wide the text prints on this page's device.
+  int TextWidth(std::string_view text) const { return device_.TextWidth(text); }
   // Text at x = 0, y = row x line height, as formatted: no wrapping.
   void DrawRow(int row, std::string_view text);
   // Text ending at the right edge of the printable width.

@@ -59,8 +59,8 @@ std::optional<int> DayRollOver(ConfigBlock& block, const ClockReading& now, cons
     block.categoryRentalsToday[i] = 0;
   }
   // The month's counts survive a month end only when the program was last
-  // closed in the current month.
-  if (block.switchOffTime.month != now.month) {
+  // closed in the current month of the current year.
+  if (block.switchOffTime.month != now.month || block.switchOffTime.year != now.year) {
     for (int i = 0; i < 10; ++i) {
       block.bandRentalsMonth[i] = 0;
       block.categoryRentalsMonth[i] = 0;

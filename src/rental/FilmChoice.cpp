@@ -25,7 +25,8 @@ std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_vi
   // The search ends with "No match found" itself when the file runs out.
   while (search.Next(ui)) {
     const FilmRecord& film = shop.films.current;
-    if (film.onHireTo != 0) continue;
+    // A copy in this rental's basket is still free on disk.
+    if (film.onHireTo != 0 || EnteredInThisRental(shop, film.number)) continue;
     const Reply reply = ui.Message(Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str()),
                                    "Search: Yes to accept, No to continue", MessageButtons::YesNoCancel);
     if (reply == Reply::Yes) return film.number;

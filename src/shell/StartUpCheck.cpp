@@ -36,6 +36,11 @@ bool AskUsageGap(Shop& shop, Ui& ui) {
   return ui.Message(text, caption, MessageButtons::OkCancel) == Reply::Ok;
 }
 
+// A start-up change that the journal holds but a file refused has shown its
+// message; the start stops there, and the next start finishes the change
+// before it reads anything.
+bool ReachedTheFiles(const Shop& shop, bool committed) { return committed && !shop.journal.HasPending(); }
+
 }  // namespace
 
 bool StartUpCheck(Shop& shop, Ui& ui) {
@@ -45,7 +50,7 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
   if (!LoadConfigBlock(shop, ui)) return false;
 
   const ClockReading& now = shop.startUpTime;
-  if (WrapAndStartFirstRun(shop.config, now) && !CreateReservationFile(shop, ui)) return false;
+  if (WrapAndStartFirstRun(shop.config, now) && !ReachedTheFiles(shop, CreateReservationFile(shop, ui))) return false;
   if (!RollOverLogIfLarge(shop, ui)) return false;
   ApplyRunDefaults(shop.config);
   if (IsSameRunDay(shop.config, now)) return true;
@@ -58,7 +63,7 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
   ChangeUnit unit(shop, ui);
   if (!RotateReservationDays(shop, ui, *daysElapsed)) return false;
   SaveConfigBlock(shop, ui);
-  return unit.Commit();
+  return ReachedTheFiles(shop, unit.Commit());
 }
 
 bool StartUpActivityCounts(Shop& shop, Ui& ui) {

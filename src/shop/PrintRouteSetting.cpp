@@ -1,6 +1,5 @@
 #include "shop/PrintRouteSetting.h"
 
-#include "core/Latin1.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -11,7 +10,7 @@ std::filesystem::path PdfFolder(const Shop& shop) { return PdfFolderOf(shop, Pdf
 
 std::filesystem::path PdfFolderOf(const Shop& shop, std::string_view text) {
   if (text.empty()) return {};
-  const std::filesystem::path folder(Utf8FromLatin1(text));
+  const std::filesystem::path folder(text);
   return folder.is_absolute() ? folder : shop.dataDir / folder;
 }
 

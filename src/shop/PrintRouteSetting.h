@@ -13,7 +13,7 @@ struct Shop;
 
 inline constexpr std::string_view kPdfFolderKey = "pdf_folder";
 
-// The folder as typed (Latin-1), or "" for the system's default printer.
+// The folder as typed (a name in UTF-8), or "" for the system's default printer.
 std::string PdfFolderText(const Shop& shop);
 // The folder for the files, a relative one taken from the data directory;
 // empty for the system's default printer.

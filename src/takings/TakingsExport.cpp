@@ -5,6 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/FixedText.h"
+#include "core/Latin1.h"
 #include "core/MonthLengths.h"
 #include "core/Stamps.h"
 #include "data/ShopFileGuard.h"
@@ -56,7 +57,7 @@ void ExportTakings(Shop& shop, Ui& ui) {
   const std::filesystem::path target = shop.dataDir / *answer;
   if (IsShopFile(shop, target)) {
     ui.Message(Format("%s is one of the shop's own files: export to another name.",
-                      target.filename().string().c_str()),
+                      Latin1FromUtf8(target.filename().string()).c_str()),
                "Problem", MessageButtons::Ok);
     return;
   }

@@ -1,6 +1,7 @@
 // The MEMBER dialog draws the member's bitmap stretched into its 128 x 96 frame;
-// a picture to be stored is stretched by Qt's writer into a plain bitmap and
-// previewed on the counter over the logo.
+// a picture to be stored is fitted into 128 x 96, keeping its proportions,
+// written by Qt's writer as a plain bitmap and previewed on the counter over
+// the logo.
 
 #include <QClipboard>
 #include <QDir>
@@ -77,6 +78,28 @@ class MemberPictureTest : public QObject {
       QCOMPARE(back.pixelColor(120, 48), QColor(0xF0, 0x30, 0x10));
     }
     QVERIFY(!ui.PictureFromFile(dir.filePath("missing.png").toStdString(), 128, 96));
+  }
+
+  // A portrait photograph keeps its proportions: 72 x 96 in the middle of the
+  // frame, white strips of 28 on either side.
+  void aPortraitIsFittedIntoTheFrameNotStretched() {
+    QImage portrait(480, 640, QImage::Format_RGB32);
+    portrait.fill(QColor(0x20, 0x80, 0xC0));
+    QGuiApplication::clipboard()->setImage(portrait);
+    qt::QtUi ui(nullptr);
+    const std::optional<std::string> bitmap = ui.ClipboardPicture(128, 96);
+    QVERIFY(bitmap);
+    QImage back;
+    QVERIFY(back.loadFromData(reinterpret_cast<const uchar*>(bitmap->data()), int(bitmap->size()), "BMP"));
+    QCOMPARE(back.size(), QSize(128, 96));
+    for (const int y : {0, 48, 95}) {
+      QCOMPARE(back.pixelColor(0, y), QColor(Qt::white));
+      QCOMPARE(back.pixelColor(27, y), QColor(Qt::white));
+      QCOMPARE(back.pixelColor(29, y), QColor(0x20, 0x80, 0xC0));
+      QCOMPARE(back.pixelColor(98, y), QColor(0x20, 0x80, 0xC0));
+      QCOMPARE(back.pixelColor(100, y), QColor(Qt::white));
+      QCOMPARE(back.pixelColor(127, y), QColor(Qt::white));
+    }
   }
 
   void thePreviewCoversTheLogoUntilItIsTakenAway() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
@@ -15,7 +16,10 @@
 #include <fstream>
 #include <memory>
 
+#include "core/FixedText.h"
 #include "ui/qt/MainWindow.h"
+#include "records/MemberRecord.h"
+#include "shop/CommandNumbers.h"
 #include "shop/PrintRouteSetting.h"
 #include "shop/Shop.h"
 
@@ -92,6 +96,41 @@ class PrintToPdfTest : public QObject {
     t.window->Dispatch(1052);
     QVERIFY(!promptShown);
     QCOMPARE(t.Pdfs().size(), 1);
+  }
+
+  // A line wider than the paper goes on in the rows below it: every word of
+  // it is on the page, and so is the signature under it.
+  void aMailmergeLineWiderThanThePaperWraps() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    Counter t;
+    MemberRecord member{};
+    member.number = 1;
+    SetText(member.title, "MR");
+    SetText(member.initial, "J");
+    SetText(member.surname, "ADAMS");
+    std::ofstream(t.shop.File("member.dat"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(&member), sizeof member);
+    t.shop.members.index.pairs.push_back({1, 0});
+    t.shop.members.index.recordCount = 1;
+    const QString sentence =
+        "From Monday the first of June our shop opens at nine in the morning and closes at ten at night, seven days "
+        "a week, and every member may take one new release each week at half the price.";
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      auto* text = dialog ? dialog->findChild<QPlainTextEdit*>("1101") : nullptr;
+      auto* ok = dialog ? dialog->findChild<QPushButton*>("1") : nullptr;
+      if (!text || !ok) {
+        if (dialog) dialog->close();
+        return;
+      }
+      text->setPlainText(sentence);
+      ok->click();
+    });
+    t.window->Dispatch(command::kMailmerge);
+    QCOMPARE(t.Pdfs().size(), 1);
+    const QString printed = t.Text(t.Pdfs().first());
+    QVERIFY2(printed.simplified().contains(sentence), qPrintable(printed));
+    QVERIFY2(printed.contains("Yours sincerely,"), qPrintable(printed));
   }
 
   void aFolderThatIsGoneIsToldInTheStatusBar() {

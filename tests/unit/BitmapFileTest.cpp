@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/BitmapFile.h"
-#include "core/BitmapStretch.h"
+#include "core/BitmapFit.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -145,7 +145,7 @@ std::uint32_t PixelAt(const std::string& bmp, int width, int height, int x, int 
   return byte(2) << 16 | byte(1) << 8 | byte(0);
 }
 
-TEST(StretchBitmapFile, EveryPlainDepthBecomesA24BitBitmapOfTheSizeAskedFor) {
+TEST(FitBitmapFile, EveryPlainDepthBecomesA24BitBitmapOfTheSizeAskedFor) {
   // 2 x 2 pictures: left column red, right column blue, in each depth's own form.
   const std::uint32_t red = 0xFF0000, blue = 0x0000FF;
   const struct {
@@ -160,26 +160,53 @@ TEST(StretchBitmapFile, EveryPlainDepthBecomesA24BitBitmapOfTheSizeAskedFor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<std::string> stretched = StretchBitmapFile(c.bmp, 128, 96);
-    ASSERT_TRUE(stretched);
-    const BitmapProbe probe = ProbeBitmapBytes(*stretched);
+    const std::optional<std::string> fitted = FitBitmapFile(c.bmp, 128, 96);
+    ASSERT_TRUE(fitted);
+    const BitmapProbe probe = ProbeBitmapBytes(*fitted);
     EXPECT_EQ(probe.check, BitmapCheck::Readable);
     EXPECT_EQ(probe.width, 128);
     EXPECT_EQ(probe.height, 96);
-    EXPECT_EQ(stretched->size(), 54u + 128 * 3 * 96);
-    EXPECT_EQ(PixelAt(*stretched, 128, 96, 10, 50), red);
-    EXPECT_EQ(PixelAt(*stretched, 128, 96, 120, 50), blue);
+    EXPECT_EQ(fitted->size(), 54u + 128 * 3 * 96);
+    // The square picture takes the 96 middle columns.
+    EXPECT_EQ(PixelAt(*fitted, 128, 96, 20, 50), red);
+    EXPECT_EQ(PixelAt(*fitted, 128, 96, 100, 50), blue);
   }
 }
 
-TEST(StretchBitmapFile, RefusesWhatItCannotReadAndSizesOutOfRange) {
+// A picture keeps its proportions: scaled to fit inside the frame, centred,
+// the strips left over white.
+TEST(FitBitmapFile, KeepsTheProportionsAndFillsTheRestWhite) {
+  constexpr std::uint32_t kPhoto = 0x336699, kWhite = 0xFFFFFF;
+  const struct {
+    int width, height;
+    int left, top, right, bottom;  // the picture's own area in the 128 x 96 result
+  } cases[] = {
+      {480, 640, 28, 0, 100, 96},  // a portrait: 72 x 96, strips of 28 on each side
+      {400, 100, 0, 32, 128, 64},  // wide: 128 x 32, strips of 32 above and below
+      {40, 60, 32, 0, 96, 96},     // small: scaled up as well
+      {8, 6, 0, 0, 128, 96},       // the frame's own proportions: no strips
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    const std::optional<std::string> fitted = FitBitmapFile(SolidBitmapFile(c.width, c.height, kPhoto), 128, 96);
+    ASSERT_TRUE(fitted);
+    ASSERT_EQ(fitted->size(), 54u + 128 * 3 * 96);
+    for (int y = 0; y < 96; ++y)
+      for (int x = 0; x < 128; ++x) {
+        const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+        ASSERT_EQ(PixelAt(*fitted, 128, 96, x, y), inside ? kPhoto : kWhite) << x << ", " << y;
+      }
+  }
+}
+
+TEST(FitBitmapFile, RefusesWhatItCannotReadAndSizesOutOfRange) {
   const std::string plain = SolidBitmapFile(4, 3, 0x112233);
-  EXPECT_FALSE(StretchBitmapFile("not a picture", 128, 96));
-  EXPECT_FALSE(StretchBitmapFile(RawBitmap(2, 2, 8, {0, 0}, std::string(8, '\0'), 1), 128, 96));  // run-length
-  EXPECT_FALSE(StretchBitmapFile(plain, 0, 96));
-  EXPECT_FALSE(StretchBitmapFile(plain, 128, kMaxBitmapSide + 1));
-  ASSERT_TRUE(StretchBitmapFile(plain, 1, 1));
-  EXPECT_EQ(PixelAt(*StretchBitmapFile(plain, 1, 1), 1, 1, 0, 0), 0x112233u);
+  EXPECT_FALSE(FitBitmapFile("not a picture", 128, 96));
+  EXPECT_FALSE(FitBitmapFile(RawBitmap(2, 2, 8, {0, 0}, std::string(8, '\0'), 1), 128, 96));  // run-length
+  EXPECT_FALSE(FitBitmapFile(plain, 0, 96));
+  EXPECT_FALSE(FitBitmapFile(plain, 128, kMaxBitmapSide + 1));
+  ASSERT_TRUE(FitBitmapFile(plain, 1, 1));
+  EXPECT_EQ(PixelAt(*FitBitmapFile(plain, 1, 1), 1, 1, 0, 0), 0x112233u);
 }
 
 }  // namespace

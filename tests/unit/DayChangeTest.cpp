@@ -142,13 +142,14 @@ TEST(DayRollOver, ThirtyTwoDaysOrMoreLeaveTheHistoryAlone) {
 }
 
 // The month's counts survive the day change only when the program was last
-// closed in the current month.
+// closed in the current month of the current year.
 TEST(DayRollOver, MonthCountsFollowTheMonthOfTheLastClose) {
   struct Case {
     int lastRunDay;
     int closedInMonth;
     ClockReading today;
     bool kept;
+    int closedInYear = 1998;
   };
   const Case cases[] = {
       {31, 1, MakeReading(1, 2, 1998, 9, 0), false},  // closed on 31 January
@@ -156,10 +157,14 @@ TEST(DayRollOver, MonthCountsFollowTheMonthOfTheLastClose) {
       {6, 3, MakeReading(7, 3, 1998, 9, 0), true},
       {6, 12, MakeReading(7, 12, 1998, 9, 0), true},
       {6, 12, MakeReading(7, 1, 1999, 9, 0), false},
+      {7, 3, MakeReading(7, 3, 1999, 9, 0), false, 1998},  // twelve months to the day
+      {6, 3, MakeReading(7, 3, 1999, 9, 0), false, 1998},  // a year and a day
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.closedInMonth << " -> " << c.today.day << "/" << c.today.month);
+    SCOPED_TRACE(testing::Message() << c.closedInMonth << "/" << c.closedInYear << " -> " << c.today.day << "/"
+                                    << c.today.month << "/" << c.today.year);
     ConfigBlock block = BlockLastRunOn(c.lastRunDay, c.closedInMonth);
+    block.switchOffTime.year = c.closedInYear;
     GapQuestion question;
     ASSERT_TRUE(DayRollOver(block, c.today, question.Hook()).has_value());
     for (int i = 0; i < 10; ++i) {

@@ -14,6 +14,17 @@ TEST(Latin1, CharactersOutsideLatin1BecomeOneQuestionMarkEach) {
   EXPECT_EQ(Utf8FromLatin1("caf\xE9"), "caf\xC3\xA9");
 }
 
+// A name is cut to its limit in bytes without splitting a character.
+TEST(Utf8Prefix, EndsOnAWholeCharacter) {
+  const struct {
+    std::size_t limit;
+    std::string_view kept;
+  } cases[] = {{20, "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"}, {9, "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},
+               {8, "\xC3\xA9t\xC3\xA9 "},                 {6, "\xC3\xA9t\xC3\xA9 "},
+               {4, "\xC3\xA9t"},                         {1, ""}};
+  for (const auto& c : cases) EXPECT_EQ(Utf8Prefix("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", c.limit), c.kept) << c.limit;
+}
+
 TEST(Latin1, CapitalsAsTheEntryFieldsMakeThem) {
   EXPECT_EQ(Capitals("smith 12b"), "SMITH 12B");
   EXPECT_EQ(Capitals("\xE9l\xE8ve"), "\xC9L\xC8VE");

@@ -7,6 +7,7 @@
 #include "print/DocumentNames.h"
 #include "print/PageLayout.h"
 #include "print/PrintJob.h"
+#include "print/WrappedRows.h"
 #include "support/PrintingUi.h"
 
 namespace ct {
@@ -34,6 +35,26 @@ struct CountingPages {
     page.DrawClosingLine(row);
   }
 };
+
+// Rows of ten characters, one unit each: a break at the last space that
+// fits, the spaces at it dropped, a word longer than a row cut at its end.
+TEST(WrappedRows, BreakAtTheLastSpaceThatFits) {
+  const TextMeasure characters = [](std::string_view text) { return static_cast<int>(text.size()); };
+  const struct {
+    std::string_view line;
+    std::vector<std::string_view> rows;
+  } cases[] = {
+      {"", {""}},
+      {"ten chars!", {"ten chars!"}},
+      {"ten chars! and more", {"ten chars!", "and more"}},  // the space just past the row
+      {"one two three four", {"one two", "three four"}},
+      {"wide    gap here", {"wide", "gap here"}},
+      {"abcdefghijklmnopqrstuvwxyz", {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+      {" abcdefghijklm", {" abcdefghi", "jklm"}},  // only a leading space: cut
+      {"trailing       ", {"trailing"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrappedRows(c.line, 10, characters), c.rows) << c.line;
+}
 
 TEST(PrintJob, RowFitsCountsTwoUnitsMorePerRow) {
   EXPECT_TRUE(RowFits(10, 8, 100));   // 100 <= 100

@@ -209,5 +209,26 @@ TEST(Rental, ACopyEnteredInThisTransactionIsNoAlternative) {
   }
 }
 
+// The title search passes over such a copy as the alternative does: it is
+// offered no more once it is in the basket.
+TEST(Rental, TheTitleSearchPassesOverACopyEnteredInThisTransaction) {
+  test::TestShop t;
+  CounterUi ui;
+  t.shop.config = PricedBlock();
+  t.shop.config.defaultRentalDays = 1;
+  test::WriteAndLoad(t.File("member.dat"), t.shop.members, {test::MakeMember(3, "SMITH")});
+  test::WriteAndLoad(t.File("film.dat"), t.shop.films, {test::MakeFilm(6, "ALIEN"), test::MakeFilm(8, "ALIEN")});
+
+  ui.promptAnswers = {std::string("3"), std::string("6"), std::string("AL")};
+  ui.replies = {Reply::No};
+  ui.presses = {2402, 2402, DialogModel::kCancel};
+  RunRental(t.shop, ui, false);
+
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "8, ALIEN");
+  EXPECT_EQ(ui.messages[0].caption, "Search: Yes to accept, No to continue");
+  EXPECT_EQ(ui.messages[1].text, "No match found");
+}
+
 }  // namespace
 }  // namespace ct

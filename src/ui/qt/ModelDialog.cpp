@@ -36,6 +36,9 @@ bool TakesWholeRow(ControlKind kind) {
   }
 }
 
+// A name field holds UTF-8, every other one Latin-1.
+std::string FieldFromQt(const DialogControl& c, const QString& text) { return c.name ? NameFromQt(text) : FromQt(text); }
+
 void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
@@ -57,7 +60,10 @@ QWidget* ModelDialog::MakeWidget(DialogControl& c) {
   switch (c.kind) {
     case ControlKind::Field: {
       auto* field = new QLineEdit(this);
-      SetUpField(field, c.maxChars, c.capitals);
+      if (c.name)
+        SetUpNameField(field, c.maxChars);
+      else
+        SetUpField(field, c.maxChars, c.capitals);
       SizeFieldFor(field, c.maxChars > 0 ? c.maxChars : 12, c.digits);
       return field;
     }
@@ -240,7 +246,7 @@ void ModelDialog::ReadWidgets() {
     DialogControl& c = model_.controls[i];
     QWidget* widget = widgets_[i];
     switch (c.kind) {
-      case ControlKind::Field: c.text = FromQt(static_cast<QLineEdit*>(widget)->text()); break;
+      case ControlKind::Field: c.text = FieldFromQt(c, static_cast<QLineEdit*>(widget)->text()); break;
       case ControlKind::MultiLine:
         c.text = DialogModel::Typed(c, FromQt(static_cast<QPlainTextEdit*>(widget)->toPlainText()));
         break;
@@ -258,8 +264,8 @@ void ModelDialog::ShowModel() {
     switch (c.kind) {
       case ControlKind::Field: {
         auto* field = static_cast<QLineEdit*>(widget);
-        if (FromQt(field->text()) != c.text) {
-          field->setText(ToQt(c.text));
+        if (FieldFromQt(c, field->text()) != c.text) {
+          field->setText(c.name ? NameToQt(c.text) : ToQt(c.text));
           field->setCursorPosition(0);  // the start shows when it does not fit
         }
         field->setToolTip(FieldShowsWhole(field, field->text()) ? QString() : field->text());

@@ -15,7 +15,7 @@
 namespace ct::qt {
 
 PromptBox::PromptBox(std::string_view question, std::string_view initial, QWidget* parent, Answer kind)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), kind_(kind) {
   setObjectName("EDITBOX");
   setModal(true);
   auto* icon = new QLabel(this);
@@ -27,8 +27,13 @@ PromptBox::PromptBox(std::string_view question, std::string_view initial, QWidge
   field_ = new QLineEdit(frame);
   field_->setObjectName("1101");
   const bool word = kind == Answer::Word;
-  SetUpField(field_, word ? kPromptAnswerChars : kPathAnswerChars, word);
-  field_->setText(ToQt(initial));
+  if (word) {
+    SetUpField(field_, kPromptAnswerChars, true);
+    field_->setText(ToQt(initial));
+  } else {
+    SetUpNameField(field_, kPathAnswerChars);
+    field_->setText(NameToQt(initial));
+  }
   field_->selectAll();
   // Wide enough for every character a word takes, so it never scrolls
   // sideways; a name gets room for a usual path and scrolls beyond it.
@@ -56,7 +61,9 @@ PromptBox::PromptBox(std::string_view question, std::string_view initial, QWidge
   field_->setFocus();
 }
 
-std::string PromptBox::answer() const { return FromQt(field_->text()); }
+std::string PromptBox::answer() const {
+  return kind_ == Answer::Word ? FromQt(field_->text()) : NameFromQt(field_->text());
+}
 
 std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial, QWidget* parent,
                                      PromptBox::Answer kind) {

@@ -22,6 +22,7 @@ class PromptBox : public QDialog {
 
  private:
   QLineEdit* field_;
+  Answer kind_;
 };
 
 // Shows the box modally; the answer as typed, or nothing on Cancel.

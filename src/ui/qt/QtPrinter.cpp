@@ -116,9 +116,7 @@ class QtPrintDevice final : public PrintDevice {
     if (++drawn_ % 32 == 0) LetEventsThrough();
   }
   void DrawTextRight(int right, int y, std::string_view text) override {
-    const QString shown = ToQt(text);
-    painter_.drawText(right - painter_.fontMetrics().horizontalAdvance(shown), y + painter_.fontMetrics().ascent(),
-                      shown);
+    painter_.drawText(right - TextWidth(text), y + painter_.fontMetrics().ascent(), ToQt(text));
   }
   bool EndPage() override {
     LetEventsThrough();
@@ -153,6 +151,11 @@ class QtPrintDevice final : public PrintDevice {
   }
   int PrintableHeight() const override { return printer_.height(); }
   int Width() const override { return printer_.width(); }
+  int TextWidth(std::string_view text) const override {
+    const QString shown = ToQt(text);
+    return painter_.isActive() ? painter_.fontMetrics().horizontalAdvance(shown)
+                               : QFontMetrics(PrintFont(), &printer_).horizontalAdvance(shown);
+  }
 
   void ShowCancelBox(bool shown) override {
     if (!shown) {

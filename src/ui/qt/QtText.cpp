@@ -17,6 +17,14 @@ std::string FromQt(const QString& text) {
   return out;
 }
 
+QString NameToQt(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+std::string NameFromQt(const QString& name) { return name.toUtf8().toStdString(); }
+
+void SetUpNameField(QLineEdit* field, int maxChars) {
+  if (maxChars > 0) field->setMaxLength(maxChars);
+}
+
 void SetUpField(QLineEdit* field, int maxChars, bool capitals) {
   if (maxChars > 0) field->setMaxLength(maxChars);
   QObject::connect(field, &QLineEdit::textEdited, field, [field, capitals](const QString& typed) {

@@ -8,7 +8,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPainter>
 
+#include "core/BitmapFit.h"
 #include "ui/qt/CounterView.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/ModelDialog.h"
@@ -25,12 +27,19 @@ namespace {
 QString FileName(const std::filesystem::path& file) { return QString::fromLocal8Bit(file.c_str()); }
 
 
-// The picture stretched to the size asked for, as a plain 24-bit BMP file
-// written by Qt's own writer: the form every viewer and the member dialogs read.
+// The picture fitted into the size asked for, its proportions kept and the
+// rest filled, as a plain 24-bit BMP file written by Qt's own writer: the form
+// every viewer and the member dialogs read.
 std::optional<std::string> BitmapBytes(const QImage& image, int width, int height) {
   if (image.isNull()) return std::nullopt;
-  const QImage scaled = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_RGB32);
+  const FrameArea area = FittedArea(image.width(), image.height(), width, height);
+  QImage scaled(width, height, QImage::Format_RGB32);
+  scaled.fill(QColor::fromRgb(kPictureFill));
+  {
+    QPainter painter(&scaled);
+    painter.drawImage(area.x, area.y,
+                      image.scaled(area.width, area.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

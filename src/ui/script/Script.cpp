@@ -164,7 +164,7 @@ std::vector<DialogAction> ParseDialog(const std::vector<std::string>& words) {
       if (equals == std::string::npos) throw SyntaxError{"dialog: set wants ID=VALUE"};
       action.kind = DialogAction::Kind::Set;
       action.id = Number(assignment.substr(0, equals), "control id");
-      action.value = Latin1FromUtf8(assignment.substr(equals + 1));
+      action.value = assignment.substr(equals + 1);
     } else if (verb == "check" || verb == "uncheck" || verb == "select" || verb == "press") {
       action.kind = verb == "check"     ? DialogAction::Kind::Check
                     : verb == "uncheck" ? DialogAction::Kind::Uncheck
@@ -189,7 +189,7 @@ Line ParseLine(std::string_view raw) {
 
   if (keyword == "answer" || keyword == "start") {
     line.kind = keyword == "answer" ? LineKind::Answer : LineKind::Start;
-    line.text = Latin1FromUtf8(RestText(rest));
+    line.text = RestText(rest);
     return line;
   }
   const std::vector<std::string> words = Words(text);
@@ -276,9 +276,11 @@ ParseResult ParseScript(std::string_view text) {
   return result;
 }
 
-std::string Quote(std::string_view latin1) {
+std::string Quote(std::string_view latin1) { return QuoteName(Utf8FromLatin1(latin1)); }
+
+std::string QuoteName(std::string_view utf8) {
   std::string out = "\"";
-  for (char c : latin1) {
+  for (char c : utf8) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -288,7 +290,7 @@ std::string Quote(std::string_view latin1) {
     }
   }
   out.push_back('"');
-  return Utf8FromLatin1(out);
+  return out;
 }
 
 }  // namespace ct::script

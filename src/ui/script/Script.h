@@ -24,13 +24,13 @@ struct DialogAction {
   enum class Kind { Set, Check, Uncheck, Select, Press };
   Kind kind = Kind::Set;
   int id = 0;
-  std::string value;  // Set: the text typed (Latin-1)
+  std::string value;  // Set: the text typed, as written (UTF-8)
 };
 
 struct Line {
   int number = 0;  // 1-based line number in the file
   LineKind kind = LineKind::Exit;
-  std::string text;       // Answer, Start: the text (Latin-1); Clipboard, Serial: the file or device path
+  std::string text;       // Answer, Start: the text as written (UTF-8); Clipboard, Serial: the file or device path
   std::string port;       // Serial: the port name
   int value = 0;          // Command, DayList, Choose, HotKey (0..5), PrinterCancel (the page)
   int printerLineHeight = 0, printerHeight = 0, printerWidth = 0;
@@ -57,5 +57,7 @@ ParseResult ParseScript(std::string_view text);
 
 // The transcript's quoting of a Latin-1 text: UTF-8 in double quotes, with \" \\ \r \n.
 std::string Quote(std::string_view latin1);
+// The same for a file or directory name, which is UTF-8 already.
+std::string QuoteName(std::string_view utf8);
 
 }  // namespace ct::script

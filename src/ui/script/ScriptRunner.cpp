@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/FileIo.h"
+#include "core/Latin1.h"
 #include "ui/script/Script.h"
 #include "ui/script/ScriptUi.h"
 #include "shell/Keys.h"
@@ -94,7 +95,7 @@ class Runner {
   void Event(const Line& line) {
     if (line.kind == LineKind::Start) {
       if (state_ != State::NotStarted) Stop(line, "the program is already running");
-      state_ = StartShop(shop_, ui_, line.text) ? State::Running : State::Ended;
+      state_ = StartShop(shop_, ui_, Latin1FromUtf8(line.text)) ? State::Running : State::Ended;
       return;
     }
     if (state_ != State::Running) Stop(line, "the program has not been started");

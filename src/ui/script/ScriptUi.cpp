@@ -8,8 +8,10 @@
 
 #include "core/FileIo.h"
 #include "core/BitmapFile.h"
-#include "core/BitmapStretch.h"
+#include "core/BitmapFit.h"
+#include "core/Conversions.h"
 #include "core/FixedText.h"
+#include "core/Latin1.h"
 #include "platform/PromptDialog.h"
 
 namespace ct::script {
@@ -23,6 +25,16 @@ const char* ButtonsText(MessageButtons buttons) {
     case MessageButtons::YesNoCancel: return "[Yes No Cancel]";
   }
   return "[OK]";
+}
+
+// The script is UTF-8: a name field takes the text as written, any other the
+// Latin-1 of the shop's texts.
+std::string IntoField(const DialogControl& field, std::string_view written) {
+  return DialogModel::Typed(field, field.name ? std::string(written) : Latin1FromUtf8(written));
+}
+
+std::string QuoteField(const DialogControl& field, std::string_view text) {
+  return field.name ? QuoteName(text) : Quote(text);
 }
 
 class ScriptPrinter final : public PrintDevice {
@@ -51,10 +63,14 @@ class ScriptPrinter final : public PrintDevice {
   void SelectFont(int height, int width, bool bold) override {
     out_ << "PRINT FONT " << height << ' ' << width << (bold ? " BOLD" : " NORMAL") << '\n';
     fontHeight_ = height;
+    fontWidth_ = width;
   }
   int LineHeight() const override { return fontHeight_ ? fontHeight_ : devices_.printerLineHeight; }
   int PrintableHeight() const override { return devices_.printerHeight; }
   int Width() const override { return devices_.printerWidth; }
+  int TextWidth(std::string_view text) const override {
+    return FixedPitchTextWidth(text, LineHeight(), fontHeight_ ? fontWidth_ : 0);
+  }
   void ShowCancelBox(bool shown) override {
     cancelBox_ = shown;
     cancelled_ = false;
@@ -73,6 +89,7 @@ class ScriptPrinter final : public PrintDevice {
   std::ostream& out_;
   Devices& devices_;
   int fontHeight_ = 0;  // 0: the default font
+  int fontWidth_ = 0;
   int page_ = 0;
   bool cancelBox_ = false;
   bool cancelled_ = false;
@@ -124,28 +141,31 @@ const Line& ScriptUi::NextAnswer(std::initializer_list<LineKind> accepted, const
   throw ScriptStop{3, "line " + std::to_string(line.number) + " does not answer: " + what};
 }
 
-std::optional<std::string> ScriptUi::AskPrompt(std::string_view question, std::string_view initial, bool capitals,
-                                               int maxChars) {
-  out_ << "PROMPT " << Quote(question) << ' ' << Quote(initial) << " -> ";
+std::optional<std::string> ScriptUi::AskPrompt(std::string_view question, std::string_view initial,
+                                               const DialogControl& field) {
+  out_ << "PROMPT " << Quote(question) << ' ' << QuoteField(field, initial) << " -> ";
   const Line& line = NextAnswer({LineKind::Answer, LineKind::Cancel}, "PROMPT " + Quote(question));
   if (line.kind == LineKind::Cancel) {
     out_ << "CANCEL\n";
     return std::nullopt;
   }
-  DialogControl field;
-  field.maxChars = maxChars;
-  field.capitals = capitals;
-  const std::string answer = DialogModel::Typed(field, line.text);
-  out_ << Quote(answer) << '\n';
+  const std::string answer = IntoField(field, line.text);
+  out_ << QuoteField(field, answer) << '\n';
   return answer;
 }
 
 std::optional<std::string> ScriptUi::Prompt(std::string_view question, std::string_view initial) {
-  return AskPrompt(question, initial, true, kPromptAnswerChars);
+  DialogControl word;
+  word.maxChars = kPromptAnswerChars;
+  word.capitals = true;
+  return AskPrompt(question, initial, word);
 }
 
 std::optional<std::string> ScriptUi::PromptPath(std::string_view question, std::string_view initial) {
-  return AskPrompt(question, initial, false, kPathAnswerChars);
+  DialogControl name;
+  name.maxChars = kPathAnswerChars;
+  name.name = true;
+  return AskPrompt(question, initial, name);
 }
 
 Reply ScriptUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon) {
@@ -175,7 +195,7 @@ void ScriptUi::PrintDialog(const DialogModel& dialog) {
     switch (c.kind) {
       case ControlKind::Field:
       case ControlKind::Text:
-      case ControlKind::MultiLine: out_ << "  " << c.id << ' ' << Quote(c.text) << '\n'; break;
+      case ControlKind::MultiLine: out_ << "  " << c.id << ' ' << QuoteField(c, c.text) << '\n'; break;
       case ControlKind::CheckBox: out_ << "  " << c.id << (c.checked ? " [x]\n" : " [ ]\n"); break;
       case ControlKind::Radio: out_ << "  " << c.id << (c.checked ? " (*)\n" : " ( )\n"); break;
       case ControlKind::Picture:
@@ -213,8 +233,8 @@ std::string ScriptUi::ApplyActions(DialogModel& dialog, const Line& line) {
     switch (action.kind) {
       case DialogAction::Kind::Set:
         if (IsTyped(control->kind)) {
-          control->text = DialogModel::Typed(*control, action.value);
-          echo += "set " + std::to_string(action.id) + '=' + Quote(control->text);
+          control->text = IntoField(*control, action.value);
+          echo += "set " + std::to_string(action.id) + '=' + QuoteField(*control, control->text);
         } else {
           fail("control " + std::to_string(action.id) + " cannot be typed into");
         }
@@ -313,10 +333,10 @@ std::string ScriptUi::DefaultPrinterName() { return devices_.hasPrinter ? "Scrip
 
 bool ScriptUi::ClipboardHasPicture() { return devices_.clipboard.has_value(); }
 
-// Without a drawing library the runner stretches plain bitmaps only.
+// Without a drawing library the runner fits plain bitmaps only.
 std::optional<std::string> ScriptUi::ClipboardPicture(int width, int height) {
   if (!devices_.clipboard) return std::nullopt;
-  return StretchBitmapFile(*devices_.clipboard, width, height);
+  return FitBitmapFile(*devices_.clipboard, width, height);
 }
 
 bool ScriptUi::CopyPictureToClipboard(const std::filesystem::path& file) {
@@ -333,14 +353,14 @@ std::optional<std::filesystem::path> ScriptUi::ChoosePictureFile() {
     out_ << "CANCEL\n";
     return std::nullopt;
   }
-  out_ << Quote(line.text) << '\n';
+  out_ << QuoteName(line.text) << '\n';
   return std::filesystem::path(line.text);
 }
 
 std::optional<std::string> ScriptUi::PictureFromFile(const std::filesystem::path& file, int width, int height) {
   std::string bytes;
   if (!ReadWholeFile(file, bytes)) return std::nullopt;
-  return StretchBitmapFile(bytes, width, height);
+  return FitBitmapFile(bytes, width, height);
 }
 
 void ScriptUi::ShowCounterPreview(std::string_view bitmap) {

@@ -71,8 +71,9 @@ class ScriptUi final : public Ui, public PaneObserver {
   // The next answer line, which must be one of `accepted`; `what` names the question.
   const Line& NextAnswer(std::initializer_list<LineKind> accepted, const std::string& what);
   void PrintDialog(const DialogModel& dialog);
-  std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial, bool capitals,
-                                       int maxChars);
+  // The question box; `field` says what typing into it does.
+  std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial,
+                                       const DialogControl& field);
   std::string ApplyActions(DialogModel& dialog, const Line& line);
 
   const std::vector<Line>& lines_;

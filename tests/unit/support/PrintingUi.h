@@ -50,10 +50,14 @@ class RecordingPrinter final : public PrintDevice {
   void SelectFont(int height, int width, bool bold) override {
     log_.lines.push_back("FONT " + std::to_string(height) + ' ' + std::to_string(width) + (bold ? " BOLD" : " NORMAL"));
     fontHeight_ = height;
+    fontWidth_ = width;
   }
   int LineHeight() const override { return fontHeight_ ? fontHeight_ : log_.lineHeight; }
   int PrintableHeight() const override { return log_.printableHeight; }
   int Width() const override { return log_.width; }
+  int TextWidth(std::string_view text) const override {
+    return FixedPitchTextWidth(text, LineHeight(), fontHeight_ ? fontWidth_ : 0);
+  }
   void ShowCancelBox(bool shown) override { log_.cancelBox.push_back(shown); }
   bool CancelRequested() override { return log_.cancelOnPage != 0 && page_ >= log_.cancelOnPage; }
 
@@ -61,6 +65,7 @@ class RecordingPrinter final : public PrintDevice {
   PrinterLog& log_;
   int page_ = 0;
   int fontHeight_ = 0;  // 0: the default font
+  int fontWidth_ = 0;
 };
 
 class PrintingUi : public RecordingUi {

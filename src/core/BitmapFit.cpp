@@ -1,5 +1,6 @@
-#include "core/BitmapStretch.h"
+#include "core/BitmapFit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -13,15 +14,6 @@ std::uint32_t U16(std::string_view b, std::size_t at) {
   return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 1])) << 8;
 }
 std::uint32_t U32(std::string_view b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
-
-void Put16(std::string& b, std::uint32_t v) {
-  b.push_back(static_cast<char>(v & 0xFF));
-  b.push_back(static_cast<char>(v >> 8 & 0xFF));
-}
-void Put32(std::string& b, std::uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 
 // The source bitmap's pixels as 0xRRGGBB, read on demand.
 struct Source {
@@ -82,41 +74,46 @@ std::optional<Source> Read(std::string_view b) {
   return s;
 }
 
+// a x b / c, rounded to the nearest whole number.
+int Scaled(int a, int b, int c) {
+  return static_cast<int>((2 * static_cast<std::int64_t>(a) * b + c) / (2 * static_cast<std::int64_t>(c)));
+}
+
 }  // namespace
 
-std::optional<std::string> StretchBitmapFile(std::string_view bmp, int width, int height) {
+FrameArea FittedArea(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight) {
+  FrameArea area{0, 0, frameWidth, frameHeight};
+  if (pictureWidth < 1 || pictureHeight < 1) return area;
+  // Wider than the frame in proportion: the width fills it; else the height.
+  if (static_cast<std::int64_t>(pictureWidth) * frameHeight >= static_cast<std::int64_t>(pictureHeight) * frameWidth)
+    area.height = std::max(1, Scaled(pictureHeight, frameWidth, pictureWidth));
+  else
+    area.width = std::max(1, Scaled(pictureWidth, frameHeight, pictureHeight));
+  area.x = (frameWidth - area.width) / 2;
+  area.y = (frameHeight - area.height) / 2;
+  return area;
+}
+
+std::optional<std::string> FitBitmapFile(std::string_view bmp, int width, int height) {
   if (width < 1 || width > kMaxBitmapSide || height < 1 || height > kMaxBitmapSide) return std::nullopt;
   const std::optional<Source> source = Read(bmp);
   if (!source) return std::nullopt;
 
-  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
-  const std::uint32_t imageSize = rowBytes * static_cast<std::uint32_t>(height);
-  constexpr std::uint32_t kPixelOffset = 14 + 40;
-  std::string out;
-  out.reserve(kPixelOffset + imageSize);
-  out += "BM";
-  Put32(out, kPixelOffset + imageSize);
-  Put32(out, 0);
-  Put32(out, kPixelOffset);
-  Put32(out, 40);
-  Put32(out, static_cast<std::uint32_t>(width));
-  Put32(out, static_cast<std::uint32_t>(height));
-  Put16(out, 1);
-  Put16(out, 24);
-  Put32(out, 0);
-  Put32(out, imageSize);
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, 0);
-  Put32(out, 0);
-  // Rows bottom-up, as a plain bitmap stores them; each pixel from the middle
-  // of the source area it covers.
+  const std::uint32_t rowBytes = Bitmap24RowBytes(width);
+  std::string out = Bitmap24Headers(width, height);
+  // Rows bottom-up, as a plain bitmap stores them; each pixel of the picture's
+  // area from the middle of the source area it covers.
+  const FrameArea area = FittedArea(source->width, source->height, width, height);
+  const auto inside = [](int at, int from, int length) { return at >= from && at < from + length; };
   for (int y = height - 1; y >= 0; --y) {
-    const int sy = static_cast<int>((2 * std::int64_t(y) + 1) * source->height / (2 * std::int64_t(height)));
+    const int sy =
+        static_cast<int>((2 * std::int64_t(y - area.y) + 1) * source->height / (2 * std::int64_t(area.height)));
     const std::size_t rowStart = out.size();
     for (int x = 0; x < width; ++x) {
-      const int sx = static_cast<int>((2 * std::int64_t(x) + 1) * source->width / (2 * std::int64_t(width)));
-      const std::uint32_t colour = source->At(sx, sy);
+      const int sx =
+          static_cast<int>((2 * std::int64_t(x - area.x) + 1) * source->width / (2 * std::int64_t(area.width)));
+      const std::uint32_t colour =
+          inside(x, area.x, area.width) && inside(y, area.y, area.height) ? source->At(sx, sy) : kPictureFill;
       out.push_back(static_cast<char>(colour & 0xFF));
       out.push_back(static_cast<char>(colour >> 8 & 0xFF));
       out.push_back(static_cast<char>(colour >> 16 & 0xFF));
