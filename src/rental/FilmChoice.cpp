@@ -20,13 +20,14 @@ bool EnteredInThisRental(const RentalTransaction& rental, std::int32_t number) {
   return false;
 }
 
-std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_view typed) {
+std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, const RentalTransaction& rental,
+                                              std::string_view typed) {
   NameSearch<FilmRecord> search(shop, shop.films, typed);
   // The search ends with "No match found" itself when the file runs out.
   while (search.Next(ui)) {
     const FilmRecord& film = shop.films.current;
     // A copy in this rental's basket is still free on disk.
-    if (film.onHireTo != 0 || EnteredInThisRental(shop, film.number)) continue;
+    if (film.onHireTo != 0 || EnteredInThisRental(rental, film.number)) continue;
     const Reply reply = ui.Message(Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str()),
                                    "Search: Yes to accept, No to continue", MessageButtons::YesNoCancel);
     if (reply == Reply::Yes) return film.number;

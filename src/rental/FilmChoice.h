@@ -17,7 +17,9 @@ class Ui;
 // Steps through the films in the shop whose titles begin with the typed text
 // ("?" any character), asking Yes / No / Cancel for each. The number taken, or
 // nothing (Cancel, no match, or a file failure; the message has been shown).
-std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, std::string_view typed);
+// Copies already entered in this rental are passed over.
+std::optional<std::int32_t> ChooseFilmByTitle(Shop& shop, Ui& ui, const RentalTransaction& rental,
+                                              std::string_view typed);
 
 // True for a film entered in the transaction in progress: it is not on hire
 // on disk until the rental completes.

@@ -101,7 +101,7 @@ void EnterItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialo
     return;
   }
   if (number == 0) {
-    const std::optional<std::int32_t> chosen = ChooseFilmByTitle(shop, ui, *answer);
+    const std::optional<std::int32_t> chosen = ChooseFilmByTitle(shop, ui, rental, *answer);
     if (!chosen) return;
     number = *chosen;
   }
