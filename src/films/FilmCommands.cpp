@@ -2,6 +2,7 @@
 
 #include "films/AmendFilm.h"
 #include "films/FilmDeletion.h"
+#include "films/FilmLabels.h"
 #include "films/FilmLookup.h"
 #include "films/NewFilm.h"
 #include "shop/CommandNumbers.h"
@@ -16,6 +17,7 @@ constexpr CommandRow kCommands[] = {
     {command::kDeleteFilm, DeleteFilm},
     {command::kSellFilm, SellFilm},
     {command::kNewFilm, NewFilm},
+    {command::kPrintFilmLabels, PrintFilmLabels},
 };
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "shop/ShopNameSetting.h"
+
 namespace ct {
 
 struct Shop;
 class Ui;
 
 inline constexpr std::string_view kReceiptsSetting = "receipts";
-inline constexpr std::string_view kShopNameSetting = "shop_name";
-inline constexpr std::string_view kShopAddressSetting = "shop_address";
 inline constexpr std::string_view kReceiptDocument = "Cinetrove receipt";
 
 enum class ReceiptChoice { Never, Ask, Always };

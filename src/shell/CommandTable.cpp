@@ -42,6 +42,7 @@ constexpr MenuEntry kFilms[] = {
     Item(command::kAmendFilm, "&Amend"),
     Item(command::kDeleteFilm, "&Delete"),
     Item(command::kSellFilm, "&Sell"),
+    Item(command::kPrintFilmLabels, "&Print labels .."),
     Separator(),
     Item(command::kShowFilm, "&By number\bF5"),
     Item(command::kFindFilm, "By &title\bF2"),
@@ -78,6 +79,7 @@ constexpr MenuEntry kMembers[] = {
     Item(command::kLostCard, "&Lostcard"),
     Item(command::kAmendCredit, "&Amend credit"),
     Item(command::kUndoLastReturn, "&Undo last return"),
+    Item(command::kPrintMemberCard, "Print &member card"),
     Separator(),
     Item(command::kShowMember, "&Number\bF3"),
     Item(command::kFindMember, "B&y name\bF4"),
@@ -296,6 +298,8 @@ constexpr HelpRow kHelpTexts[] = {
     {3004, "Back the data files up by themselves at exit when the last backup is over a day old"},
     {3005, "Write the takings history as a CSV file for a spreadsheet"},
     {3006, "Keep each return so that the last one of the day can be undone"},
+    {3020, "Print barcode labels for a range of films or the films added today"},
+    {3021, "Print a member's card with the number as a barcode"},
 };
 static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
                              [](const HelpRow& a, const HelpRow& b) { return a.number < b.number; }));

@@ -113,6 +113,8 @@ inline constexpr int kReceipts = 3003;
 inline constexpr int kAutomaticBackup = 3004;
 inline constexpr int kExportTakings = 3005;
 inline constexpr int kUndoReturnOption = 3006;
+inline constexpr int kPrintFilmLabels = 3020;
+inline constexpr int kPrintMemberCard = 3021;
 }  // namespace command
 
 // The list window's kinds: the number of the command or caller that asks for it.

@@ -36,7 +36,7 @@ case $mode in
     status=0
     for file in ./usr/bin/cinetrove ./usr/share/applications/$app.desktop ./usr/share/metainfo/$app.metainfo.xml \
                 ./usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/cinetrove.png \
-                ./usr/share/doc/cinetrove/manual.md \
+                ./usr/share/doc/cinetrove/manual.md ./usr/share/doc/cinetrove/label-sheet.png \
                 ./usr/share/doc/cinetrove/copyright ./usr/share/doc/cinetrove/changelog.gz \
                 ./usr/share/man/man1/cinetrove.1.gz; do
       grep -qxF "$file" <<<"$listing" || { echo "missing from the package: $file"; status=1; }
@@ -51,7 +51,7 @@ case $mode in
     done
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for library in libqt6widgets6 libqt6printsupport6 libinih1 libc6; do
+    for library in libqt6widgets6 libqt6printsupport6 libzint libinih1 libc6; do
       grep -q "$library" <<<"$depends" || { echo "no dependency on $library"; status=1; }
     done
     exit $status

@@ -120,6 +120,14 @@ class QtPrintDevice final : public PrintDevice {
     painter_.drawText(right - painter_.fontMetrics().horizontalAdvance(shown), y + painter_.fontMetrics().ascent(),
                       shown);
   }
+  void FillRectangle(int x, int y, int width, int height) override {
+    painter_.fillRect(x, y, width, height, Qt::black);
+  }
+  SheetPlacement Sheet() const override {
+    const QRectF paper = printer_.paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer_.pageRect(QPrinter::DevicePixel);
+    return {printer_.resolution() / 25.4, qRound(paper.left() - page.left()), qRound(paper.top() - page.top())};
+  }
   bool EndPage() override {
     LetEventsThrough();
     return painter_.isActive();

@@ -46,6 +46,11 @@ class ScriptPrinter final : public PrintDevice {
   void DrawTextRight(int right, int y, std::string_view text) override {
     out_ << "PRINT RIGHT " << right << ' ' << y << ' ' << Quote(text) << '\n';
   }
+  void FillRectangle(int x, int y, int width, int height) override {
+    out_ << "PRINT FILL " << x << ' ' << y << ' ' << width << ' ' << height << '\n';
+  }
+  // A sheet of paper at 4 units to the millimetre, the page starting at its corner.
+  SheetPlacement Sheet() const override { return {}; }
   bool EndPage() override { return true; }
   void EndDocument() override { out_ << "PRINT END\n"; }
   void AbortDocument() override { out_ << "PRINT ABORT\n"; }
