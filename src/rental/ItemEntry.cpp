@@ -80,29 +80,30 @@ void AddItem(Shop& shop, DialogModel& dialog, const FilmRecord& film) {
   ++state.itemsEntered;
 }
 
-}  // namespace
-
-void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
+// A member holds at most ten films, those of earlier transactions included.
+bool RoomForItem(Shop& shop, Ui& ui) {
   MemberRecord& member = shop.members.current;
   RentalState& state = shop.rental;
   while (state.nextFreeSlot < kHirePlaces && member.onHireFilms[state.nextFreeSlot] != 0) ++state.nextFreeSlot;
-  if (state.nextFreeSlot >= kHirePlaces) {
-    // A member holds at most ten films, those of earlier transactions included.
-    ui.Message("TOTAL REACHED", "LIMIT OF 10 FILMS", MessageButtons::OkCancel, MessageIcon::Warning);
-    return;
-  }
+  if (state.nextFreeSlot < kHirePlaces) return true;
+  ui.Message("TOTAL REACHED", "LIMIT OF 10 FILMS", MessageButtons::OkCancel, MessageIcon::Warning);
+  return false;
+}
 
-  const std::optional<std::string> answer = PromptDialog(ui, "Film number:", "");
-  if (!answer) return;
-  std::int32_t number = ParseDecimal(*answer);
+// The item the answer names: a number, the first letters of a title, or
+// nothing (or a negative number), which finishes the rental.
+void TakeItem(Shop& shop, Ui& ui, DialogModel& dialog, const std::string& answer) {
+  MemberRecord& member = shop.members.current;
+  RentalState& state = shop.rental;
+  std::int32_t number = ParseDecimal(answer);
   if (number > kLargestFilmAnswer) return;
-  if (answer->empty() || number < 0) {
+  if (answer.empty() || number < 0) {
     state.closeMode = CloseMode::Finished;
     RequestRentalDialogClose(shop, dialog);
     return;
   }
   if (number == 0) {
-    const std::optional<std::int32_t> chosen = ChooseFilmByTitle(shop, ui, *answer);
+    const std::optional<std::int32_t> chosen = ChooseFilmByTitle(shop, ui, answer);
     if (!chosen) return;
     number = *chosen;
   }
@@ -123,6 +124,18 @@ void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
   }
   if (!PassesAgeCheck(shop, ui, film)) return;
   AddItem(shop, dialog, film);
+}
+
+}  // namespace
+
+void EnterItem(Shop& shop, Ui& ui, DialogModel& dialog) {
+  if (!RoomForItem(shop, ui)) return;
+  const std::optional<std::string> answer = PromptDialog(ui, "Film number:", "");
+  if (answer) TakeItem(shop, ui, dialog, *answer);
+}
+
+void EnterScannedItem(Shop& shop, Ui& ui, DialogModel& dialog, std::string_view digits) {
+  if (RoomForItem(shop, ui)) TakeItem(shop, ui, dialog, std::string(digits));
 }
 
 }  // namespace ct

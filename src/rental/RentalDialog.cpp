@@ -129,6 +129,7 @@ DialogModel RentalDialog(Shop& shop, Ui& ui) {
   shop.members.current.transactionTotal = 0;
 
   dialog.AddButton(kItem, "ITEM", false, [&shop](DialogModel& d, Ui& u) { EnterItem(shop, u, d); });
+  dialog.scanned = [&shop](DialogModel& d, Ui& u, std::string_view digits) { EnterScannedItem(shop, u, d, digits); };
   // Finish is the default button, so Enter finishes too.
   dialog.AddButton(kFinish, "Finish", true, [&shop](DialogModel& d, Ui&) {
     shop.rental.closeMode = CloseMode::Finished;

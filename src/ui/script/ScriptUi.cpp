@@ -212,6 +212,11 @@ std::string ScriptUi::ApplyActions(DialogModel& dialog, const Line& line) {
   };
   for (const DialogAction& action : line.actions) {
     if (!echo.empty()) echo += ' ';
+    if (action.kind == DialogAction::Kind::Scan) {
+      if (!dialog.scanned) fail("the dialog takes no scanned number");
+      echo += "scan " + action.value;
+      continue;
+    }
     if (action.kind == DialogAction::Kind::Press) {
       const DialogButton* button = dialog.FindButton(action.id);
       if (!button || !button->visible) fail("the dialog has no button " + std::to_string(action.id));
@@ -247,7 +252,8 @@ std::string ScriptUi::ApplyActions(DialogModel& dialog, const Line& line) {
         dialog.SetChecked(action.id, true);
         echo += "select " + std::to_string(action.id);
         break;
-      case DialogAction::Kind::Press: break;
+      case DialogAction::Kind::Press:
+      case DialogAction::Kind::Scan: break;
     }
   }
   return echo;
@@ -268,6 +274,7 @@ int ScriptUi::RunDialog(DialogModel& dialog) {
     out_ << ApplyActions(dialog, line) << '\n';
     const DialogAction& last = line.actions.back();
     if (last.kind == DialogAction::Kind::Press) dialog.Press(last.id, *this);
+    if (last.kind == DialogAction::Kind::Scan) dialog.Scan(last.value, *this);
   }
   return dialog.closedWith;
 }
