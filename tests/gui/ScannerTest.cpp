@@ -56,6 +56,12 @@ QString Text(const char* control) {
   return "(no control)";
 }
 
+// The current member's first three places on hire.
+QList<int> OnHire(const Shop& shop) {
+  const auto& films = shop.members.current.onHireFilms;
+  return {films[0], films[1], films[2]};
+}
+
 bool Ticked(const char* box) {
   auto* tick = QApplication::activeModalWidget()->findChild<QAbstractButton*>(box);
   return tick && tick->isChecked();
@@ -156,8 +162,7 @@ class ScannerTest : public QObject {
     QCOMPARE(line3, QString(""));
     QCOMPARE(days, QString("1 15"));  // the scans typed nothing into the Days box
     QCOMPARE(t.shop.members.current.number, 12);
-    QCOMPARE(t.shop.members.current.onHireFilms[0], 11);
-    QCOMPARE(t.shop.members.current.onHireFilms[1], 12);
+    QCOMPARE(OnHire(t.shop), QList<int>({11, 12, 0}));
   }
 
   void aReturnTakesTheFilmAndTicksEachFilmScannedInTheBox() {
@@ -187,9 +192,7 @@ class ScannerTest : public QObject {
     QVERIFY(askedOnly);
     QVERIFY(secondTicked);
     QVERIFY(!thirdTicked);
-    QCOMPARE(t.shop.members.current.onHireFilms[0], 0);
-    QCOMPARE(t.shop.members.current.onHireFilms[1], 0);
-    QCOMPARE(t.shop.members.current.onHireFilms[2], 13);
+    QCOMPARE(OnHire(t.shop), QList<int>({0, 0, 13}));
   }
 
   void findMemberAndFindFilmTakeTheRecordScanned() {
