@@ -24,7 +24,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: cinetrove [--data DIR] [COMMAND LINE TEXT]   the counter window, on the shop in DIR\n"
     "       cinetrove --data DIR --script FILE           headless, answers from FILE, transcript on stdout\n"
-    "       cinetrove --demo DIR                         make a new shop in DIR, filled with demo records\n";
+    "       cinetrove --demo DIR                         make a new shop in DIR, filled with demo records\n"
+    "       cinetrove --version                          the program's version\n"
+    "       cinetrove --help                             this text\n";
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -64,6 +66,9 @@ int main(int argc, char** argv) {
       ++i;
     } else if (args[i] == "--help" || args[i] == "-h") {
       std::cout << kUsage;
+      return 0;
+    } else if (args[i] == "--version") {
+      std::cout << "Cinetrove " CINETROVE_VERSION "\n";
       return 0;
     } else if (takesValue) {
       std::cerr << kUsage;

@@ -3,7 +3,7 @@
 # than its own, or when a Qt header appears outside ui/qt. Prints file:line.
 set -uo pipefail
 cd "$(dirname "$0")/../src"
-order=(core records platform print shop data members films rental returns stock reservations
+order=(core records platform barcode print shop data members films rental returns stock reservations
        lists takings shell ui/script ui/qt demo)
 rank() {
   local i

@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev libbenchmark-dev libsqlite3-dev libgl-dev libinih-dev clang libclang-rt-14-dev python3 socat)
-packages+=(poppler-utils)  # pdftotext reads the printouts of the PDF route back in a GUI test
+packages+=(poppler-utils)  # pdftotext and pdftoppm read the printouts of the PDF route back in GUI tests
+packages+=(libzint-dev)    # draws the barcodes of labels and member cards
+packages+=(zbar-tools)     # zbarimg reads the printed barcodes back in a GUI test
+packages+=(dpkg-dev desktop-file-utils appstream lintian)  # cpack's Debian package and its checks
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

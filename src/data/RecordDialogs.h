@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Conversions.h"
 #include "data/NameSearch.h"
+#include "data/RecordStore.h"
 #include "records/RecordFile.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
@@ -54,6 +56,12 @@ class RecordLookupDialogs final : public LookupDialogs<Record> {
   std::int32_t ChooseMatch(Shop& shop, Ui& ui, NameSearch<Record>& search) override {
     RecordFile<Record>& file = Forms::File(shop);
     DialogModel dialog = FindDialog<Record, Forms>(file.current);
+    // A number scanned while the dialog waits picks that record, as OK would
+    // the one shown; a number not in use changes nothing.
+    dialog.scanned = [&](DialogModel& find, Ui& asked, std::string_view digits) {
+      const std::int32_t number = ParseDecimal(digits);
+      if (number > 0 && FindRecord(shop, asked, file, number, false) > 0) find.Close(1);
+    };
     dialog.FindButton(Forms::kNextButton)->handler = [&](DialogModel& find, Ui& asked) {
       // The end of the matches (or a failed read) has shown its message.
       if (search.Next(asked))

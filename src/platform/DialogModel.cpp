@@ -181,4 +181,11 @@ void DialogModel::Press(int buttonId, Ui& ui) {
   }
 }
 
+bool DialogModel::Scan(std::string_view digits, Ui& ui) {
+  if (!scanned) return false;
+  ScanHandler handler = scanned;  // as for a button: the handler may replace it
+  handler(*this, ui, digits);
+  return true;
+}
+
 }  // namespace ct

@@ -69,6 +69,9 @@ struct DialogControl {
 
 // What a button press does when it has a handler: stay open or close.
 using ButtonHandler = std::function<void(DialogModel&, Ui&)>;
+// What a number read by the barcode scanner does while the dialog waits: the
+// digits, without the Enter that ended them.
+using ScanHandler = std::function<void(DialogModel&, Ui&, std::string_view digits)>;
 
 struct DialogButton {
   int id = 0;
@@ -89,6 +92,8 @@ struct DialogModel {
   bool centred = false;     // centred serif text, as in the About box
   int closedWith = 0;       // the id the dialog closed with, 0 while open
   DialogLayout layout;      // how the window arranges the controls
+  // None: the scanner's digits and Enter are typed as any keys are.
+  ScanHandler scanned;
 
   DialogControl& AddField(int id, std::string label, std::string text, int maxChars, bool capitals);
   // A field for a file or directory name: the case typed, in UTF-8, at most maxChars bytes.
@@ -125,6 +130,8 @@ struct DialogModel {
 
   // Runs the button's handler, or closes the dialog with its id.
   void Press(int buttonId, Ui& ui);
+  // Runs the scan handler; false when the dialog has none.
+  bool Scan(std::string_view digits, Ui& ui);
   void Close(int id) { closedWith = id; }
   bool IsOpen() const { return closedWith == 0; }
 };

@@ -37,6 +37,16 @@ struct ListPage {
 };
 enum class ListReply { Ok, More, Cancel };
 
+// How a print device's units lie on the sheet of paper, for printouts placed
+// on the sheet by the millimetre (label sheets): units to the millimetre, and
+// where the sheet's top-left corner is in device units (negative where the
+// printable area starts inside the sheet).
+struct SheetPlacement {
+  double unitsPerMm = 4;
+  int cornerX = 0;
+  int cornerY = 0;
+};
+
 // A print device on the default printer, in device units; y is the top of the
 // text. Texts are Latin-1.
 class PrintDevice {
@@ -47,6 +57,9 @@ class PrintDevice {
   virtual void DrawText(int x, int y, std::string_view text) = 0;
   // The text ends at x = right.
   virtual void DrawTextRight(int right, int y, std::string_view text) = 0;
+  // A filled black rectangle, (x, y) its top-left corner: the bars of a barcode.
+  virtual void FillRectangle(int x, int y, int width, int height) = 0;
+  virtual SheetPlacement Sheet() const = 0;
   virtual bool EndPage() = 0;
   virtual void EndDocument() = 0;
   virtual void AbortDocument() = 0;

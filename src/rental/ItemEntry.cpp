@@ -80,28 +80,28 @@ void AddItem(Shop& shop, RentalTransaction& rental, DialogModel& dialog, const F
   ++rental.itemsEntered;
 }
 
-}  // namespace
-
-void EnterItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog) {
+// A member holds at most ten films, those of earlier transactions included.
+bool RoomForItem(Ui& ui, RentalTransaction& rental) {
   const MemberRecord& member = rental.member;
   while (rental.nextFreeSlot < kHirePlaces && member.onHireFilms[rental.nextFreeSlot] != 0) ++rental.nextFreeSlot;
-  if (rental.nextFreeSlot >= kHirePlaces) {
-    // A member holds at most ten films, those of earlier transactions included.
-    ui.Message("TOTAL REACHED", "LIMIT OF 10 FILMS", MessageButtons::OkCancel, MessageIcon::Warning);
-    return;
-  }
+  if (rental.nextFreeSlot < kHirePlaces) return true;
+  ui.Message("TOTAL REACHED", "LIMIT OF 10 FILMS", MessageButtons::OkCancel, MessageIcon::Warning);
+  return false;
+}
 
-  const std::optional<std::string> answer = PromptDialog(ui, "Film number:", "");
-  if (!answer) return;
-  std::int32_t number = ParseDecimal(*answer);
+// The item the answer names: a number, the first letters of a title, or
+// nothing (or a negative number), which finishes the rental.
+void TakeItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog, const std::string& answer) {
+  const MemberRecord& member = rental.member;
+  std::int32_t number = ParseDecimal(answer);
   if (number > kLargestFilmAnswer) return;
-  if (answer->empty() || number < 0) {
+  if (answer.empty() || number < 0) {
     rental.closeMode = CloseMode::Finished;
     RequestRentalDialogClose(rental, dialog);
     return;
   }
   if (number == 0) {
-    const std::optional<std::int32_t> chosen = ChooseFilmByTitle(shop, ui, rental, *answer);
+    const std::optional<std::int32_t> chosen = ChooseFilmByTitle(shop, ui, rental, answer);
     if (!chosen) return;
     number = *chosen;
   }
@@ -122,6 +122,18 @@ void EnterItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialo
   }
   if (!PassesAgeCheck(shop, ui, member, film)) return;
   AddItem(shop, rental, dialog, film);
+}
+
+}  // namespace
+
+void EnterItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog) {
+  if (!RoomForItem(ui, rental)) return;
+  const std::optional<std::string> answer = PromptDialog(ui, "Film number:", "");
+  if (answer) TakeItem(shop, ui, rental, dialog, *answer);
+}
+
+void EnterScannedItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog, std::string_view digits) {
+  if (RoomForItem(ui, rental)) TakeItem(shop, ui, rental, dialog, std::string(digits));
 }
 
 }  // namespace ct

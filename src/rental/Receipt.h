@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Clock.h"
+#include "shop/ShopNameSetting.h"
 
 namespace ct {
 
@@ -15,8 +16,6 @@ struct Shop;
 class Ui;
 
 inline constexpr std::string_view kReceiptsSetting = "receipts";
-inline constexpr std::string_view kShopNameSetting = "shop_name";
-inline constexpr std::string_view kShopAddressSetting = "shop_address";
 inline constexpr std::string_view kReceiptDocument = "Cinetrove receipt";
 
 enum class ReceiptChoice { Never, Ask, Always };

@@ -131,6 +131,9 @@ DialogModel RentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental) {
 
   dialog.AddButton(kItem, "ITEM", false,
                    [&shop, &rental](DialogModel& d, Ui& u) { EnterItem(shop, u, rental, d); });
+  dialog.scanned = [&shop, &rental](DialogModel& d, Ui& u, std::string_view digits) {
+    EnterScannedItem(shop, u, rental, d, digits);
+  };
   // Finish is the default button, so Enter finishes too.
   dialog.AddButton(kFinish, "Finish", true, [&rental](DialogModel& d, Ui&) {
     rental.closeMode = CloseMode::Finished;

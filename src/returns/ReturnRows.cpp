@@ -1,9 +1,11 @@
 #include "returns/ReturnRows.h"
 
+#include <array>
 #include <string>
 #include <vector>
 #include <string_view>
 
+#include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/RecordStore.h"
 #include "platform/DialogModel.h"
@@ -60,6 +62,15 @@ DialogModel ReturnDialog(const MemberRecord& member, const ReturnRows& rows) {
     dialog.AddCheckBox(4000 + row, "Return", rows[row].ticked).visible = holdsFilm;
     table.push_back({1230 + row, 1240 + row, 4000 + row});
   }
+  // A film scanned while the box waits is ticked: the clerk scans each one
+  // handed back.
+  std::array<std::int32_t, kReturnRows> films{};
+  for (int row = 0; row < kReturnRows; ++row) films[row] = rows[row].filmNumber;
+  dialog.scanned = [films](DialogModel& d, Ui&, std::string_view digits) {
+    const std::int32_t number = ParseDecimal(digits);
+    for (int row = 0; row < kReturnRows; ++row)
+      if (number != 0 && films[row] == number) d.SetChecked(4000 + row, true);
+  };
   dialog.AddButton(kReturnButton, "Return", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
   // One row per film, its tick box beside it.

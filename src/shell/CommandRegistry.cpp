@@ -41,6 +41,8 @@
 #include "rental/ReturnDeadline.h"
 #include "reservations/ReservationChanges.h"
 #include "returns/ReturnUndo.h"
+#include "films/FilmLabels.h"
+#include "members/MemberCard.h"
 #include "shop/CarefulEntry.h"
 #include "returns/Returns.h"
 #include "shell/FileReset.h"
@@ -104,6 +106,8 @@ constexpr CommandRow kCommands[] = {
      .guardedByPassword = true},
     {.number = command::kSellFilm, .run = SellFilm, .menu = Menu::Films, .text = "&Sell",
      .help = "Delete and sell film"},
+    {.number = command::kPrintFilmLabels, .run = PrintFilmLabels, .menu = Menu::Films, .text = "&Print labels ..",
+     .help = "Print barcode labels for a range of films or the films added today"},
     {.number = command::kShowFilm, .run = ShowFilmByNumber, .menu = Menu::Films, .separatorBefore = true,
      .text = "&By number\bF5", .help = "Display a film record", .key = Key{KeyName::F5},
      .toolbar = {5, "Display film record"}},
@@ -160,6 +164,8 @@ constexpr CommandRow kCommands[] = {
      .help = "Amend the credit entry on a member record", .guardedByPassword = true},
     {.number = command::kUndoLastReturn, .run = UndoLastReturn, .menu = Menu::Members, .text = "&Undo last return",
      .help = "Put the last return of the day back as it was before", .offered = ReturnUndoOn},
+    {.number = command::kPrintMemberCard, .run = PrintMemberCard, .menu = Menu::Members, .text = "Print &member card",
+     .help = "Print a member's card with the number as a barcode"},
     {.number = command::kShowMember, .run = ShowMemberByNumber, .menu = Menu::Members, .separatorBefore = true,
      .text = "&Number\bF3", .help = "Display a member record", .key = Key{KeyName::F3},
      .toolbar = {7, "Display member record"}},

@@ -115,6 +115,8 @@ inline constexpr int kAutomaticBackup = 3004;
 inline constexpr int kExportTakings = 3005;
 inline constexpr int kUndoReturnOption = 3006;
 inline constexpr int kCarefulEntry = 3020;
+inline constexpr int kPrintFilmLabels = 3030;
+inline constexpr int kPrintMemberCard = 3031;
 }  // namespace command
 
 }  // namespace ct

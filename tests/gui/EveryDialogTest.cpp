@@ -28,6 +28,7 @@
 #include "core/FixedText.h"
 #include "films/FilmDialogs.h"
 #include "films/FilmForm.h"
+#include "films/FilmLabels.h"
 #include "members/MemberDialogs.h"
 #include "members/MemberForm.h"
 #include "platform/DialogModel.h"
@@ -184,6 +185,7 @@ const std::vector<Entry>& Dialogs() {
       {"PASSWORD-CONTROL", [](SampleShop& s) { return Captured([&](Ui& ui) { PasswordControl(s.shop, ui); }); }},
       {"MAILMERGE", [](SampleShop& s) { return Captured([&](Ui& ui) { Mailmerge(s.shop, ui); }); }},
       {"PRINT-SETUP", [](SampleShop& s) { return Captured([&](Ui& ui) { PrintSetup(s.shop, ui); }); }},
+      {"PRINT-LABELS", [](SampleShop& s) { return Captured([&](Ui& ui) { PrintFilmLabels(s.shop, ui); }); }},
       {"NEW-STOCK",
        [](SampleShop&) {
          StockRecord line = SampleStockLine();

@@ -19,6 +19,7 @@
 #include "ui/qt/Mnemonics.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/ScannerBurst.h"
 #include "ui/qt/TextBox.h"
 
 namespace ct::qt {
@@ -54,6 +55,7 @@ ModelDialog::ModelDialog(DialogModel& model, Ui& ui, QWidget* parent) : QDialog(
   Build();
   ShowModel();
   opened_ = Values();
+  if (model.scanned) new ScannerBurst(this, [this](const QString& digits) { scan(digits); });
 }
 
 QWidget* ModelDialog::MakeWidget(DialogControl& c) {
@@ -336,6 +338,17 @@ void ModelDialog::press(int id) {
   ReadWidgets();
   const int focusBefore = model_.layout.focus;
   model_.Press(id, ui_);
+  AfterHandler(focusBefore);
+}
+
+void ModelDialog::scan(const QString& digits) {
+  ReadWidgets();
+  const int focusBefore = model_.layout.focus;
+  model_.Scan(FromQt(digits), ui_);
+  AfterHandler(focusBefore);
+}
+
+void ModelDialog::AfterHandler(int focusBefore) {
   if (!model_.IsOpen()) {
     done(model_.closedWith);
     return;

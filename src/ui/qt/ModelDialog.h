@@ -28,6 +28,8 @@ class ModelDialog : public QDialog {
   // The controls and buttons in the order Tab visits them.
   const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
   void press(int id);
+  // A number read by the barcode scanner, for the model's scan handler.
+  void scan(const QString& digits);
   // Whether the clerk has changed any field since the dialog opened.
   bool changed() const;
 
@@ -46,6 +48,7 @@ class ModelDialog : public QDialog {
   void ShowModel();     // model contents into the widgets
   std::vector<QString> Values() const;  // what the clerk can change, for changed()
   void FocusFirst();
+  void AfterHandler(int focusBefore);  // closes, or shows what the handler changed
 
   DialogModel& model_;
   Ui& ui_;

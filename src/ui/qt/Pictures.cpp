@@ -1,5 +1,7 @@
 #include "ui/qt/Pictures.h"
 
+#include "ui/qt/DrawingKit.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -33,6 +35,18 @@ QIcon ProgramIcon() {
   QIcon icon;
   for (int size : {16, 32, 48, 64}) icon.addPixmap(ProgramPicture(size));
   return icon;
+}
+
+QImage DesktopIconPicture(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.drawPixmap(QRectF(0, 0, size * 0.8, size * 0.8), ProgramPicture(size), QRectF(0, 0, size, size));
+  // The cassette is drawn on the toolbar's 40 x 40 grid.
+  p.scale(size / 40.0, size / 40.0);
+  draw::Cassette(p, QRectF(13, 19, 26, 19));
+  return image;
 }
 
 }  // namespace ct::qt

@@ -118,6 +118,14 @@ class QtPrintDevice final : public PrintDevice {
   void DrawTextRight(int right, int y, std::string_view text) override {
     painter_.drawText(right - TextWidth(text), y + painter_.fontMetrics().ascent(), ToQt(text));
   }
+  void FillRectangle(int x, int y, int width, int height) override {
+    painter_.fillRect(x, y, width, height, Qt::black);
+  }
+  SheetPlacement Sheet() const override {
+    const QRectF paper = printer_.paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer_.pageRect(QPrinter::DevicePixel);
+    return {printer_.resolution() / 25.4, qRound(paper.left() - page.left()), qRound(paper.top() - page.top())};
+  }
   bool EndPage() override {
     LetEventsThrough();
     return painter_.isActive();

@@ -157,6 +157,8 @@ std::vector<DialogAction> ParseDialog(const std::vector<std::string>& words) {
     const std::string& verb = words[i++];
     if (!actions.empty() && actions.back().kind == DialogAction::Kind::Press)
       throw SyntaxError{"dialog: nothing may follow 'press'"};
+    if (!actions.empty() && actions.back().kind == DialogAction::Kind::Scan)
+      throw SyntaxError{"dialog: nothing may follow 'scan'"};
     DialogAction action;
     if (verb == "set") {
       const std::string& assignment = next("ID=VALUE");
@@ -171,6 +173,12 @@ std::vector<DialogAction> ParseDialog(const std::vector<std::string>& words) {
                     : verb == "select"  ? DialogAction::Kind::Select
                                         : DialogAction::Kind::Press;
       action.id = Number(next("control id"), "control id");
+    } else if (verb == "scan") {
+      // The scanner reads the digits of a label and sends Enter.
+      action.kind = DialogAction::Kind::Scan;
+      action.value = next("the digits read");
+      if (action.value.find_first_not_of("0123456789") != std::string::npos)
+        throw SyntaxError{"dialog: scan wants the digits of a label"};
     } else {
       throw SyntaxError{"dialog: unknown action '" + verb + "'"};
     }

@@ -21,10 +21,10 @@ enum class LineKind {
 };
 
 struct DialogAction {
-  enum class Kind { Set, Check, Uncheck, Select, Press };
+  enum class Kind { Set, Check, Uncheck, Select, Press, Scan };
   Kind kind = Kind::Set;
   int id = 0;
-  std::string value;  // Set: the text typed, as written (UTF-8)
+  std::string value;  // Set: the text typed, as written (UTF-8); Scan: the digits read
 };
 
 struct Line {

@@ -57,6 +57,11 @@ class ScriptPrinter final : public PrintDevice {
   void DrawTextRight(int right, int y, std::string_view text) override {
     out_ << "PRINT RIGHT " << right << ' ' << y << ' ' << Quote(text) << '\n';
   }
+  void FillRectangle(int x, int y, int width, int height) override {
+    out_ << "PRINT FILL " << x << ' ' << y << ' ' << width << ' ' << height << '\n';
+  }
+  // A sheet of paper at 4 units to the millimetre, the page starting at its corner.
+  SheetPlacement Sheet() const override { return {}; }
   bool EndPage() override { return true; }
   void EndDocument() override { out_ << "PRINT END\n"; }
   void AbortDocument() override { out_ << "PRINT ABORT\n"; }
@@ -221,6 +226,11 @@ std::string ScriptUi::ApplyActions(DialogModel& dialog, const Line& line) {
   };
   for (const DialogAction& action : line.actions) {
     if (!echo.empty()) echo += ' ';
+    if (action.kind == DialogAction::Kind::Scan) {
+      if (!dialog.scanned) fail("the dialog takes no scanned number");
+      echo += "scan " + action.value;
+      continue;
+    }
     if (action.kind == DialogAction::Kind::Press) {
       const DialogButton* button = dialog.FindButton(action.id);
       if (!button || !button->visible) fail("the dialog has no button " + std::to_string(action.id));
@@ -250,7 +260,8 @@ std::string ScriptUi::ApplyActions(DialogModel& dialog, const Line& line) {
         dialog.SetChecked(action.id, true);
         echo += "select " + std::to_string(action.id);
         break;
-      case DialogAction::Kind::Press: break;
+      case DialogAction::Kind::Press:
+      case DialogAction::Kind::Scan: break;
     }
   }
   return echo;
@@ -271,6 +282,7 @@ int ScriptUi::RunDialog(DialogModel& dialog) {
     out_ << ApplyActions(dialog, line) << '\n';
     const DialogAction& last = line.actions.back();
     if (last.kind == DialogAction::Kind::Press) dialog.Press(last.id, *this);
+    if (last.kind == DialogAction::Kind::Scan) dialog.Scan(last.value, *this);
   }
   return dialog.closedWith;
 }

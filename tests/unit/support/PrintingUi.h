@@ -13,9 +13,10 @@
 namespace ct::test {
 
 struct PrinterLog {
-  std::vector<std::string> lines;  // "BEGIN doc", "PAGE 1", "0 20 text", "RIGHT 800 0 text", "END", "ABORT"
+  std::vector<std::string> lines;  // "BEGIN doc", "PAGE 1", "0 20 text", "RIGHT 800 0 text", "FILL x y w h", "END", "ABORT"
   std::vector<bool> cancelBox;     // shown (true) and closed
   int lineHeight = 10, printableHeight = 660, width = 800;
+  SheetPlacement sheet;
   bool refuseDocument = false;
   int refusePage = 0;     // BeginPage of this page number fails
   int cancelOnPage = 0;   // the abort check after this page reports Cancel
@@ -44,6 +45,11 @@ class RecordingPrinter final : public PrintDevice {
   void DrawTextRight(int right, int y, std::string_view text) override {
     log_.lines.push_back("RIGHT " + std::to_string(right) + ' ' + std::to_string(y) + ' ' + std::string(text));
   }
+  void FillRectangle(int x, int y, int width, int height) override {
+    log_.lines.push_back("FILL " + std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(width) + ' ' +
+                         std::to_string(height));
+  }
+  SheetPlacement Sheet() const override { return log_.sheet; }
   bool EndPage() override { return true; }
   void EndDocument() override { log_.lines.push_back("END"); }
   void AbortDocument() override { log_.lines.push_back("ABORT"); }
