@@ -1,6 +1,7 @@
 #include "films/FilmCommands.h"
 
 #include "films/AmendFilm.h"
+#include "films/FilmCsv.h"
 #include "films/FilmDeletion.h"
 #include "films/FilmLookup.h"
 #include "films/NewFilm.h"
@@ -16,6 +17,8 @@ constexpr CommandRow kCommands[] = {
     {command::kDeleteFilm, DeleteFilm},
     {command::kSellFilm, SellFilm},
     {command::kNewFilm, NewFilm},
+    {command::kImportFilmsCsv, ImportFilmsCsv},
+    {command::kExportFilmsCsv, ExportFilmsCsv},
 };
 
 }  // namespace

@@ -49,8 +49,7 @@ std::string InitialText(Shop& shop, const Field& field, FilmFormMode mode) {
   if (field.id == kNumberField && mode != FilmFormMode::Amend)
     return Format("%d", LowestFreeNumber(shop.films.index));
   if (mode != FilmFormMode::New) return field.shown(shop.films.current);
-  if (field.id == kDateField) return DateText(shop);
-  return field.newText;
+  return NewFilmFormText(shop, field);
 }
 
 int FieldOf(FilmDetail detail) {
@@ -63,6 +62,14 @@ int FieldOf(FilmDetail detail) {
 }
 
 }  // namespace
+
+std::span<const FormField<FilmRecord>> FilmFormFields() { return kFields; }
+
+std::string NewFilmFormText(Shop& shop, const FormField<FilmRecord>& field) {
+  if (field.id == kNumberField) return Format("%d", LowestFreeNumber(shop.films.index));
+  if (field.id == kDateField) return DateText(shop);
+  return field.newText;
+}
 
 DialogModel FilmForm(Shop& shop, FilmFormMode mode, std::optional<FilmDetail> atFault) {
   DialogModel form;

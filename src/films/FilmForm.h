@@ -4,8 +4,12 @@
 // stands for an amendment.
 
 #include <optional>
+#include <span>
+#include <string>
 
 #include "films/FilmChecks.h"
+#include "platform/FormFields.h"
+#include "records/FilmRecord.h"
 
 namespace ct {
 
@@ -21,6 +25,13 @@ enum class FilmFormMode {
 
 // The button that closed the form.
 enum class FilmFormChoice { Cancel, Ok, Next, Multiple };
+
+// The form's fields in the order it shows them.
+std::span<const FormField<FilmRecord>> FilmFormFields();
+
+// What the blank form shows in the field: the lowest free number, today's
+// date, or the field's own first text.
+std::string NewFilmFormText(Shop& shop, const FormField<FilmRecord>& field);
 
 // The form as it opens; one coming back after a refused check opens on the
 // field at fault.

@@ -3,6 +3,7 @@
 #include "members/AmendMember.h"
 #include "members/CreditAmendment.h"
 #include "members/LostCard.h"
+#include "members/MemberCsv.h"
 #include "members/MemberDeletion.h"
 #include "members/MemberLookup.h"
 #include "members/NewMember.h"
@@ -23,6 +24,8 @@ constexpr CommandRow kCommands[] = {
     {command::kMemberPicture, StoreMemberPicture},
     {command::kNewMember, NewMember},
     {command::kAmendMember, AmendMember},
+    {command::kImportMembersCsv, ImportMembersCsv},
+    {command::kExportMembersCsv, ExportMembersCsv},
 };
 
 }  // namespace

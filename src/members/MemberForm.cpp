@@ -43,9 +43,7 @@ const FormField<MemberRecord> kFields[] = {
 
 std::string InitialText(Shop& shop, const FormField<MemberRecord>& field, MemberFormMode mode) {
   if (mode == MemberFormMode::Amend) return field.shown(shop.members.current);
-  if (field.id == kNumberField) return Format("%d", LowestFreeNumber(shop.members.index));
-  if (field.id == kJoinDateField) return DateText(shop);
-  return field.newText;
+  return NewMemberFormText(shop, field);
 }
 
 int FieldOf(MemberDetail detail) {
@@ -58,6 +56,14 @@ int FieldOf(MemberDetail detail) {
 }
 
 }  // namespace
+
+std::span<const FormField<MemberRecord>> MemberFormFields() { return kFields; }
+
+std::string NewMemberFormText(Shop& shop, const FormField<MemberRecord>& field) {
+  if (field.id == kNumberField) return Format("%d", LowestFreeNumber(shop.members.index));
+  if (field.id == kJoinDateField) return DateText(shop);
+  return field.newText;
+}
 
 DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault) {
   DialogModel form;

@@ -3,13 +3,14 @@
 // current member for an amendment (and for a new member whose details were
 // refused, so the operator can correct what was typed).
 
-#include <string>
-
 #include <optional>
+#include <span>
+#include <string>
 
 #include "members/MemberChecks.h"
 #include "records/MemberRecord.h"
 #include "platform/DialogModel.h"
+#include "platform/FormFields.h"
 
 namespace ct {
 
@@ -31,6 +32,13 @@ struct MemberFormResult {
   MemberFormChoice choice = MemberFormChoice::Cancel;
   std::string fee;  // the "Membership fee" text; not part of the record
 };
+
+// The form's fields but the fee, in the order it shows them.
+std::span<const FormField<MemberRecord>> MemberFormFields();
+
+// What the blank form shows in the field: the lowest free number, today's
+// date, or the field's own first text.
+std::string NewMemberFormText(Shop& shop, const FormField<MemberRecord>& field);
 
 // The form as it opens; the fee field shows "0" in both modes. A form coming
 // back after a refused check opens on the field at fault.

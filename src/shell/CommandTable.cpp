@@ -119,6 +119,8 @@ constexpr MenuEntry kReports[] = {
     Item(command::kAveragesGraph, "Display averages"),
     Item(command::kTopFilms, "&Films by category"),
     Item(command::kExportTakings, "E&xport takings (CSV)"),
+    Item(command::kExportMembersCsv, "Export &members (CSV)"),
+    Item(command::kExportFilmsCsv, "Exp&ort films (CSV)"),
     Separator(),
     Item(command::kPrintTodaysLog, "&Print log for today"),
     Item(command::kPrintLogFromDay, "Pr&int log from a specific day"),
@@ -157,6 +159,8 @@ constexpr MenuEntry kUtilities[] = {
     Item(command::kPresetCategories, "&Preset categories"),
     Item(command::kTillParameters, "Till parameter&s"),
     Item(command::kExport, "&Export"),
+    Item(command::kImportMembersCsv, "Import &members (CSV)"),
+    Item(command::kImportFilmsCsv, "Import f&ilms (CSV)"),
     Separator(),
     Item(command::kPasswords, "P&asswords\b^P"),
 };
@@ -296,6 +300,10 @@ constexpr HelpRow kHelpTexts[] = {
     {3004, "Back the data files up by themselves at exit when the last backup is over a day old"},
     {3005, "Write the takings history as a CSV file for a spreadsheet"},
     {3006, "Keep each return so that the last one of the day can be undone"},
+    {3101, "Add members from a CSV file, such as a spreadsheet or another program writes"},
+    {3102, "Add films from a CSV file, such as a spreadsheet or another program writes"},
+    {3103, "Write the members as a CSV file, the columns the import reads"},
+    {3104, "Write the films as a CSV file, the columns the import reads"},
 };
 static_assert(std::is_sorted(std::begin(kHelpTexts), std::end(kHelpTexts),
                              [](const HelpRow& a, const HelpRow& b) { return a.number < b.number; }));

@@ -113,6 +113,11 @@ inline constexpr int kReceipts = 3003;
 inline constexpr int kAutomaticBackup = 3004;
 inline constexpr int kExportTakings = 3005;
 inline constexpr int kUndoReturnOption = 3006;
+// Moving in and out: members and films from and to CSV files.
+inline constexpr int kImportMembersCsv = 3101;
+inline constexpr int kImportFilmsCsv = 3102;
+inline constexpr int kExportMembersCsv = 3103;
+inline constexpr int kExportFilmsCsv = 3104;
 }  // namespace command
 
 // The list window's kinds: the number of the command or caller that asks for it.

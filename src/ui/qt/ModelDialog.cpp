@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/qt/Mnemonics.h"
@@ -79,7 +80,17 @@ QWidget* ModelDialog::MakeWidget(DialogControl& c) {
     }
     case ControlKind::CheckBox: return new QCheckBox(ToQt(c.label), this);
     case ControlKind::Radio: return new QRadioButton(ToQt(c.label), this);
-    case ControlKind::ListBox: return new QListWidget(this);
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(this);
+      // As wide as its longest line may be, eight lines high, whatever it holds.
+      if (c.maxChars > 0) {
+        const int frame = 2 * list->frameWidth();
+        list->setFixedSize(WidestTextWidth(list->fontMetrics(), c.maxChars) + frame +
+                               list->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                           list->fontMetrics().lineSpacing() * 8 + frame);
+      }
+      return list;
+    }
     case ControlKind::MultiLine: {
       auto* edit = new QPlainTextEdit(this);
       edit->setTabChangesFocus(true);

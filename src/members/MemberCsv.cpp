@@ -1,0 +1,49 @@
+#include "members/MemberCsv.h"
+
+#include "data/CsvCells.h"
+#include "members/MemberChecks.h"
+#include "members/MemberForm.h"
+#include "shop/CommandNumbers.h"
+#include "shop/Shop.h"
+
+namespace ct {
+namespace {
+
+// The form's fields by their control ids.
+constexpr int kNumber = 1134;
+constexpr int kTitle = 1135;
+constexpr int kInitial = 1136;
+constexpr int kSurname = 1137;
+constexpr int kRoad = 1138;
+constexpr int kCategory = 1143;
+constexpr int kDateOfBirth = 1147;
+constexpr int kJoinDate = 1148;
+
+constexpr int kPreviewFields[] = {kNumber, kTitle, kInitial, kSurname, kRoad, kCategory};
+// A member has a category and joined on some day; the form starts them at 1 and today.
+constexpr int kEmptyTakesBlank[] = {kCategory, kJoinDate};
+
+std::optional<std::string> CellProblem(const FormField<MemberRecord>& field, std::string& text, int thisYear) {
+  if (field.id == kDateOfBirth) return DateCellProblem(field.label, text, thisYear, true);
+  if (field.id == kJoinDate) return DateCellProblem(field.label, text, thisYear, false);
+  return std::nullopt;
+}
+
+std::optional<std::string> RecordProblem(const Shop&, const MemberRecord& member) {
+  if (const auto problem = MemberDetailsProblem(member, NameCheck::NewMember)) return std::string(*problem);
+  return std::nullopt;
+}
+
+}  // namespace
+
+const RecordCsvKind<MemberRecord>& MemberCsv() {
+  static const RecordCsvKind<MemberRecord> kind{
+      "members", "Member", command::kImportMembersCsv, MemberFormFields(), kNumber, kPreviewFields,
+      kEmptyTakesBlank, NewMemberFormText, CellProblem, RecordProblem, PrepareNewMember};
+  return kind;
+}
+
+void ImportMembersCsv(Shop& shop, Ui& ui) { ImportCsv(shop, ui, shop.members, MemberCsv()); }
+void ExportMembersCsv(Shop& shop, Ui& ui) { ExportCsv(shop, ui, shop.members, MemberCsv()); }
+
+}  // namespace ct
