@@ -1,8 +1,5 @@
 #include "compare/CsvTransfer.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -11,14 +8,13 @@
 
 #include "compare/CounterUi.h"
 #include "compare/Measure.h"
+#include "compare/Spawn.h"
 #include "compare/Sqlite.h"
 #include "core/Clock.h"
 #include "films/FilmCsv.h"
 #include "members/MemberCsv.h"
 #include "shell/StartUpCheck.h"
 #include "shop/Shop.h"
-
-extern char** environ;
 
 namespace ct::bench {
 namespace {
@@ -29,14 +25,7 @@ const ClockReading kToday = MakeReading(14, 6, 2024, 11, 30);
 
 bool Sqlite3Shell(std::vector<std::string> args) {
   args.insert(args.begin(), "sqlite3");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return Spawn(std::move(args));
 }
 
 long long SqliteRows(const fs::path& db, const char* table) {

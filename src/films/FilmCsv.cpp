@@ -14,16 +14,7 @@
 namespace ct {
 namespace {
 
-// The form's fields by their control ids.
-constexpr int kNumber = 1101;
-constexpr int kTitle = 1102;
-constexpr int kCategory = 1103;
-constexpr int kCertificate = 1104;
-constexpr int kFormat = 1108;
-constexpr int kChargeBand = 1109;
-constexpr int kDatePurchased = 1110;
-constexpr int kCost = 1111;
-constexpr int kLastHireDate = 1114;
+using namespace film_form;
 
 constexpr int kPreviewFields[] = {kNumber, kTitle, kCategory, kCertificate, kFormat, kChargeBand, kDatePurchased,
                                   kCost};

@@ -17,6 +17,19 @@ struct Shop;
 struct DialogModel;
 class Ui;
 
+// The form's fields other commands name, by control id.
+namespace film_form {
+inline constexpr int kNumber = 1101;
+inline constexpr int kTitle = 1102;
+inline constexpr int kCategory = 1103;
+inline constexpr int kCertificate = 1104;
+inline constexpr int kFormat = 1108;
+inline constexpr int kChargeBand = 1109;
+inline constexpr int kDatePurchased = 1110;
+inline constexpr int kCost = 1111;
+inline constexpr int kLastHireDate = 1114;
+}  // namespace film_form
+
 enum class FilmFormMode {
   New,       // blank, the lowest free number offered
   Multiple,  // the current film's details under the lowest free number

@@ -9,15 +9,7 @@
 namespace ct {
 namespace {
 
-// The form's fields by their control ids.
-constexpr int kNumber = 1134;
-constexpr int kTitle = 1135;
-constexpr int kInitial = 1136;
-constexpr int kSurname = 1137;
-constexpr int kRoad = 1138;
-constexpr int kCategory = 1143;
-constexpr int kDateOfBirth = 1147;
-constexpr int kJoinDate = 1148;
+using namespace member_form;
 
 constexpr int kPreviewFields[] = {kNumber, kTitle, kInitial, kSurname, kRoad, kCategory};
 // A member has a category and joined on some day; the form starts them at 1 and today.

@@ -18,6 +18,17 @@ struct Shop;
 class Ui;
 
 inline constexpr int kMemberForm = 802;
+// The form's fields other commands name, by control id.
+namespace member_form {
+inline constexpr int kNumber = 1134;
+inline constexpr int kTitle = 1135;
+inline constexpr int kInitial = 1136;
+inline constexpr int kSurname = 1137;
+inline constexpr int kRoad = 1138;
+inline constexpr int kCategory = 1143;
+inline constexpr int kDateOfBirth = 1147;
+inline constexpr int kJoinDate = 1148;
+}  // namespace member_form
 inline constexpr int kMembershipFeeField = 1220;
 inline constexpr int kMemberFormNext = 2415;
 
