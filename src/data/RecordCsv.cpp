@@ -173,20 +173,23 @@ bool StoreRows(Shop& shop, Ui& ui, RecordFile<Record>& file, const CsvImportPlan
   ChangeUnit unit(shop, ui);
   auto before = std::make_shared<const IndexSnapshot>(file);
   unit.OnDrop([&file, before] { before->RestoreInto(file); });
-  // The slots of deleted records one by one; the rest in one piece at the
-  // end of the file.
-  std::string appended;
-  for (std::size_t i = 0; i < plan.accepted.size(); ++i) {
-    const Record& record = plan.accepted[i].record;
-    entries.push_back({record.number, SortKeyOf(Kind::Name(record))});
-    if (slots[i] < file.index.recordCount)
-      unit.Write(Kind::kFileName, RecordOffset<Record>(slots[i]), BytesOf(record), Kind::kNewWriteFailed, "Problem");
-    else
-      appended += BytesOf(record);
+  {
+    // The slots of deleted records one by one; the rest in one piece at the
+    // end of the file, a piece the unit copies and this one need not outlive.
+    std::string appended;
+    for (std::size_t i = 0; i < plan.accepted.size(); ++i) {
+      const Record& record = plan.accepted[i].record;
+      entries.push_back({record.number, SortKeyOf(Kind::Name(record))});
+      if (slots[i] < file.index.recordCount)
+        unit.Write(Kind::kFileName, RecordOffset<Record>(slots[i]), BytesOf(record), Kind::kNewWriteFailed,
+                   "Problem");
+      else
+        appended += BytesOf(record);
+    }
+    if (!appended.empty())
+      unit.Write(Kind::kFileName, RecordOffset<Record>(file.index.recordCount), appended, Kind::kNewWriteFailed,
+                 "Problem");
   }
-  if (!appended.empty())
-    unit.Write(Kind::kFileName, RecordOffset<Record>(file.index.recordCount), appended, Kind::kNewWriteFailed,
-               "Problem");
   AppendLogEntry(shop, ui, logEntry, LogFailureMessage::FatalError);
   InsertEntries(file.index, file.keys, entries);
   return unit.Commit();

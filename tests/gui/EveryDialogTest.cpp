@@ -132,8 +132,8 @@ DialogModel Captured(const std::function<void(Ui&)>& command) {
   return ui.captured.value_or(DialogModel{});
 }
 
-// A spreadsheet's members as the import previews them: rows stored, one
-// given a new number, rows refused.
+// A spreadsheet's members as the import previews them (the manual shows it):
+// rows stored, a character outside Latin-1, rows given new numbers, rows refused.
 DialogModel MemberImportPreview(SampleShop& s) {
   const std::string csv =
       "Number,Title,Initial,Name,Road,Town,Category,Join date,Mobile\r\n"
@@ -142,6 +142,7 @@ DialogModel MemberImportPreview(SampleShop& s) {
       "1044,MS,E,\xC3\x89TIENNE,2 THE PARADE,KINGSTON,2,01/02/1997,\r\n"
       "1045,DR,K,WU,27 ACACIA AVENUE,NEW MALDEN,1,31/02/1997,\r\n"
       "1046,MR,T,O'BRIEN,9 STATION APPROACH,KINGSTON,3000,04/04/1997,\r\n"
+      "1042,MR,\xC5\x81,KOWALSKI,5 MARKET PLACE,KINGSTON,1,,\r\n"
       ",MISS,J,FENWICK,101 LONDON ROAD,KINGSTON,1,,\r\n";
   const auto plan = PlanCsvImport(s.shop, s.ui, s.shop.members, MemberCsv(), "members.csv",
                                   s.shop.File("members.csv"), csv);
