@@ -31,26 +31,11 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kOk = 1;
 
-// The preview's controls.
-namespace preview {
-constexpr int kFile = 3110;
-constexpr int kCharacters = 3111;
-constexpr int kSkipped = 3112;
-constexpr int kRefusedFile = 3113;
-constexpr int kRowsRead = 3114;
-constexpr int kToStore = 3115;
-constexpr int kRefused = 3116;
-constexpr int kNewNumbers = 3117;
-constexpr int kUnmapped = 3118;
-constexpr int kRefusedList = 3120;
-constexpr int kNewNumberList = 3121;
-constexpr int kFirstCell = 3200;  // row r, column c at kFirstCell + kRowStep * r + c
-constexpr int kRowStep = 20;
-constexpr std::size_t kRows = 5;
-constexpr int kNameChars = 40;   // a file name or a list of them, as far as it shows
-constexpr int kLineChars = 46;   // a line of the two lists, as far as it shows
+// How much of each the preview shows.
+constexpr std::size_t kPreviewRows = 5;
+constexpr int kNameChars = 40;   // a file name or a list of them
+constexpr int kLineChars = 46;   // a line of the two lists
 constexpr int kLineNumberChars = 7;
-}  // namespace preview
 
 // Headings compare without regard to case or blanks: "Credit card",
 // "CREDIT CARD" and "creditcard" name one column.
@@ -96,6 +81,85 @@ std::optional<std::string> CellProblem(const RecordCsvKind<Record>& kind, const 
   return std::nullopt;
 }
 
+// The rows of one file made into records, as the form would make them.
+template <class Record>
+class RowReader {
+ public:
+  RowReader(Shop& shop, const RecordCsvKind<Record>& kind, CsvImportPlan<Record>& plan)
+      : shop_(shop),
+        kind_(kind),
+        utf8_(plan.encoding != CsvEncoding::Latin1),
+        headings_(plan.headings.size()),
+        thisYear_(shop.clock->Now().year) {
+    cellOf.assign(kind.columns.size(), -1);
+    for (std::size_t cell = 0; cell < plan.headings.size(); ++cell) {
+      const std::string heading = Latin1Of(plan.headings[cell], nullptr);
+      if (IsBlank(heading)) continue;
+      std::size_t column = 0;
+      while (column < cellOf.size() &&
+             (cellOf[column] >= 0 || HeadingKey(kind.columns[column].label) != HeadingKey(heading)))
+        ++column;
+      if (column < cellOf.size())
+        cellOf[column] = static_cast<int>(cell);
+      else
+        plan.skippedColumns.push_back(heading);
+    }
+    // What a column the file leaves out gives, taken once for all rows.
+    for (const FormField<Record>& column : kind.columns) blank_.push_back(kind.blankText(shop, column));
+  }
+
+  // The row into `record` and the number it gives (0: none), counting the
+  // characters outside Latin-1; or the reason it is refused.
+  std::optional<std::string> Read(const CsvRow& row, Record& record, std::int32_t& number,
+                                  std::size_t& unmapped) const {
+    if (row.unclosedQuote) return "A quoted cell is not closed";
+    for (std::size_t cell = headings_; cell < row.cells.size(); ++cell)
+      if (!row.cells[cell].empty()) return "More cells than the first line has headings";
+    for (std::size_t column = 0; column < cellOf.size(); ++column) {
+      const FormField<Record>& field = kind_.columns[column];
+      const bool isNumber = field.id == kind_.numberField;
+      if (cellOf[column] < 0) {
+        if (!isNumber) field.take(record, blank_[column]);
+        continue;
+      }
+      const auto at = static_cast<std::size_t>(cellOf[column]);
+      std::string text = at < row.cells.size() ? Latin1Of(row.cells[at], &unmapped) : std::string();
+      if (field.capitals) text = Capitals(text);
+      if (isNumber) {
+        if (IsBlank(text)) continue;
+        const std::optional<long long> value = WholeNumberOf(text);
+        if (!value || *value < 1) return "Number outside range.";
+        number = static_cast<std::int32_t>(*value);
+        continue;
+      }
+      if (IsBlank(text) && TakesBlank(field)) text = blank_[column];
+      if (auto problem = CellProblem(kind_, field, text, thisYear_)) return problem;
+      field.take(record, text);
+    }
+    kind_.prepareNew(record);
+    record.number = 0;  // given once every row is read
+    return kind_.recordProblem(shop_, record);
+  }
+
+  std::vector<int> cellOf;  // the cell of each column in a row, -1 for none
+
+ private:
+  std::string Latin1Of(const std::string& cell, std::size_t* unmapped) const {
+    return utf8_ ? Latin1FromUtf8(cell, unmapped) : cell;
+  }
+  bool TakesBlank(const FormField<Record>& field) const {
+    return std::find(kind_.emptyTakesBlank.begin(), kind_.emptyTakesBlank.end(), field.id) !=
+           kind_.emptyTakesBlank.end();
+  }
+
+  const Shop& shop_;
+  const RecordCsvKind<Record>& kind_;
+  bool utf8_;
+  std::size_t headings_;
+  int thisYear_;
+  std::vector<std::string> blank_;
+};
+
 // The numbers a row without one of its own gets, lowest first: those neither
 // the shop nor a row of the file holds.
 class FreeNumbers {
@@ -134,13 +198,15 @@ void NumberRows(const RecordIndex& index, const std::vector<std::int32_t>& given
   std::stable_sort(claims.begin(), claims.end(), [&](std::size_t a, std::size_t b) { return given[a] < given[b]; });
   std::vector<std::int32_t> kept;
   std::vector<int> takenOnLine(given.size(), 0);
+  int keeperLine = 0;
   for (std::size_t i = 0; i < claims.size(); ++i) {
     const std::size_t row = claims[i];
     if (FindEntry(index, given[row]).found) continue;
     if (i > 0 && given[claims[i - 1]] == given[row]) {
-      takenOnLine[row] = takenOnLine[claims[i - 1]] != 0 ? takenOnLine[claims[i - 1]] : plan.accepted[claims[i - 1]].line;
+      takenOnLine[row] = keeperLine;
       continue;
     }
+    keeperLine = plan.accepted[row].line;
     plan.accepted[row].record.number = given[row];
     kept.push_back(given[row]);
   }
@@ -213,7 +279,7 @@ void ReportImport(Shop& shop, Ui& ui, const RecordFile<Record>& file, const Reco
     if (ReplaceFileAtomically(refusedFile, RefusedCsv(plan)))
       done += Format(" The rows refused are in %s.", name.c_str());
     else
-      ui.Message(Format("Unable to write %s", name.c_str()), "Problem");
+      ui.Message(Format("Unable to write %s.", name.c_str()), "Problem");
   }
   ui.Message(done, caption);
 }
@@ -237,30 +303,11 @@ std::optional<CsvImportPlan<Record>> PlanCsvImport(Shop& shop, Ui& ui, const Rec
   } else {
     plan.encoding = IsUtf8(bytes) ? CsvEncoding::Utf8 : CsvEncoding::Latin1;
   }
-  const bool utf8 = plan.encoding != CsvEncoding::Latin1;
-  auto latin1 = [utf8](const std::string& cell, std::size_t* unmapped) {
-    return utf8 ? Latin1FromUtf8(cell, unmapped) : cell;
-  };
-
   CsvReader reader(bytes);
   CsvRow row;
-  const std::size_t columns = kind.columns.size();
-  std::vector<int> cellOf(columns, -1);
-  if (reader.Next(row)) {
-    plan.headings = row.cells;
-    for (std::size_t cell = 0; cell < row.cells.size(); ++cell) {
-      const std::string heading = latin1(row.cells[cell], nullptr);
-      if (IsBlank(heading)) continue;
-      std::size_t column = 0;
-      while (column < columns && (cellOf[column] >= 0 || HeadingKey(kind.columns[column].label) != HeadingKey(heading)))
-        ++column;
-      if (column < columns)
-        cellOf[column] = static_cast<int>(cell);
-      else
-        plan.skippedColumns.push_back(heading);
-    }
-  }
-  if (std::all_of(cellOf.begin(), cellOf.end(), [](int cell) { return cell < 0; })) {
+  if (reader.Next(row)) plan.headings = row.cells;
+  const RowReader<Record> rows(shop, kind, plan);
+  if (std::all_of(rows.cellOf.begin(), rows.cellOf.end(), [](int cell) { return cell < 0; })) {
     std::vector<std::string> labels;
     for (const FormField<Record>& column : kind.columns) labels.emplace_back(column.label);
     ui.Message(Format("The first line of %s names none of the columns %s.", ShownFileName(plan.file).c_str(),
@@ -269,58 +316,18 @@ std::optional<CsvImportPlan<Record>> PlanCsvImport(Shop& shop, Ui& ui, const Rec
     return std::nullopt;
   }
 
-  // What a column the file leaves out gives, taken once for all rows.
-  std::vector<std::string> blank;
-  for (const FormField<Record>& column : kind.columns) blank.push_back(kind.blankText(shop, column));
-  const int thisYear = shop.clock->Now().year;
   std::vector<std::int32_t> given;
   ProgressReport progress(ui, "Import: " + ShownFileName(plan.file), static_cast<long long>(bytes.size()));
-  for (long long rows = 0; reader.Next(row); ++rows) {
-    if (rows % 1024 == 0) progress.Step(static_cast<long long>(reader.Position()));
-    if (!row.unclosedQuote && std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& c) {
-          return c.empty();
-        }))
-      continue;
+  for (long long count = 0; reader.Next(row); ++count) {
+    if (count % 1024 == 0) progress.Step(static_cast<long long>(reader.Position()));
+    const bool empty =
+        std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) { return cell.empty(); });
+    if (empty && !row.unclosedQuote) continue;
     ++plan.rowsRead;
-    std::optional<std::string> reason;
-    if (row.unclosedQuote) reason = "A quoted cell is not closed";
-    for (std::size_t cell = plan.headings.size(); !reason && cell < row.cells.size(); ++cell)
-      if (!row.cells[cell].empty()) reason = "More cells than the first line has headings";
     Record record{};
-    std::size_t unmapped = 0;
     std::int32_t number = 0;
-    for (std::size_t column = 0; column < columns && !reason; ++column) {
-      const FormField<Record>& field = kind.columns[column];
-      const bool isNumber = field.id == kind.numberField;
-      // The form's own text for what the file does not say.
-      if (cellOf[column] < 0) {
-        if (!isNumber) field.take(record, blank[column]);
-        continue;
-      }
-      const auto at = static_cast<std::size_t>(cellOf[column]);
-      std::string text = at < row.cells.size() ? latin1(row.cells[at], &unmapped) : std::string();
-      if (field.capitals) text = Capitals(text);
-      if (isNumber) {
-        if (IsBlank(text)) continue;
-        const std::optional<long long> value = WholeNumberOf(text);
-        if (!value || *value < 1)
-          reason = "Number outside range.";
-        else
-          number = static_cast<std::int32_t>(*value);
-        continue;
-      }
-      if (IsBlank(text) && std::find(kind.emptyTakesBlank.begin(), kind.emptyTakesBlank.end(), field.id) !=
-                               kind.emptyTakesBlank.end())
-        text = blank[column];
-      reason = CellProblem(kind, field, text, thisYear);
-      if (!reason) field.take(record, text);
-    }
-    if (!reason) {
-      kind.prepareNew(record);
-      record.number = 0;
-      reason = kind.recordProblem(shop, record);
-    }
-    if (reason) {
+    std::size_t unmapped = 0;
+    if (std::optional<std::string> reason = rows.Read(row, record, number, unmapped)) {
       plan.refused.push_back({row.line, std::move(*reason), row.cells});
       continue;
     }
@@ -334,7 +341,7 @@ std::optional<CsvImportPlan<Record>> PlanCsvImport(Shop& shop, Ui& ui, const Rec
 
 template <class Record>
 DialogModel CsvImportPreview(const CsvImportPlan<Record>& plan, const RecordCsvKind<Record>& kind) {
-  using namespace preview;
+  using namespace csv_preview;
   DialogModel dialog;
   dialog.resourceId = kind.previewResource;
   dialog.caption = Format("Import %.*s", static_cast<int>(kind.plural.size()), kind.plural.data());
@@ -362,7 +369,7 @@ DialogModel CsvImportPreview(const CsvImportPlan<Record>& plan, const RecordCsvK
         headings.emplace_back(column.label);
       }
   std::vector<std::vector<int>> rows;
-  for (std::size_t r = 0; r < kRows; ++r) {
+  for (std::size_t r = 0; r < kPreviewRows; ++r) {
     const typename CsvImportPlan<Record>::Row* row = r < plan.accepted.size() ? &plan.accepted[r] : nullptr;
     const int first = kFirstCell + kRowStep * static_cast<int>(r);
     std::vector<int> ids{first};

@@ -84,6 +84,23 @@ std::optional<CsvImportPlan<Record>> PlanCsvImport(Shop& shop, Ui& ui, const Rec
                                                    const RecordCsvKind<Record>& kind, std::string source,
                                                    std::filesystem::path path, std::string_view bytes);
 
+// The preview's controls, as scripts and tests name them.
+namespace csv_preview {
+inline constexpr int kFile = 3110;
+inline constexpr int kCharacters = 3111;
+inline constexpr int kSkipped = 3112;
+inline constexpr int kRefusedFile = 3113;
+inline constexpr int kRowsRead = 3114;
+inline constexpr int kToStore = 3115;
+inline constexpr int kRefused = 3116;
+inline constexpr int kNewNumbers = 3117;
+inline constexpr int kUnmapped = 3118;
+inline constexpr int kRefusedList = 3120;
+inline constexpr int kNewNumberList = 3121;
+inline constexpr int kFirstCell = 3200;  // row r, column c at kFirstCell + kRowStep * r + c
+inline constexpr int kRowStep = 20;
+}  // namespace csv_preview
+
 // The preview: the counts, the first rows as they will be stored, the rows
 // refused and the numbers given anew. OK stores, Cancel leaves everything.
 template <class Record>

@@ -79,7 +79,8 @@ DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDeta
   // The address down the left, the account on the right; the clerk starts at
   // the title, the number being offered.
   form.layout.Rows("Member", {kNumber, kTitle, kInitial, kSurname, kRoad, 1139, 1140, 1141, 1142});
-  form.layout.Rows("Account", {kCategory, 1402, 1144, 1145, 1146, kDateOfBirth, kJoinDate, 1299, 1400, kMembershipFeeField})
+  form.layout
+      .Rows("Account", {kCategory, 1402, 1144, 1145, 1146, kDateOfBirth, kJoinDate, 1299, 1400, kMembershipFeeField})
       .Beside();
   form.layout.focus = kTitle;
   if (atFault) form.layout.FocusAtFault(FieldOf(*atFault));

@@ -51,7 +51,8 @@ struct DialogControl {
   std::string label;    // the caption shown beside or on the control
   std::string text;     // Latin-1 content of fields and texts
   int maxChars = 0;     // entry fields take at most this many characters (0: no limit);
-                        // read-only texts show at most this many (sizes them in the window)
+                        // read-only texts show at most this many (sizes them in the window);
+                        // a list box is as wide as lines of this many
   bool capitals = false;  // the field turns letters into capitals while typing
   bool checked = false;   // check boxes and radio buttons
   int group = 0;          // radio group

@@ -226,8 +226,7 @@ struct CsvShop {
   std::vector<std::string> List(int id) const { return ui.previews.back().Find(id)->items; }
 };
 
-constexpr int kRowsRead = 3114, kToStore = 3115, kRefused = 3116, kNewNumbers = 3117, kUnmapped = 3118;
-constexpr int kRefusedList = 3120, kNewNumberList = 3121, kSkipped = 3112, kCharacters = 3111;
+using namespace csv_preview;
 
 TEST(ImportMembers, RowsAreCheckedAsTheFormChecksAndTheRefusedGoBesideTheFile) {
   CsvShop s({test::MakeMember(1, "SMITH")});
@@ -384,7 +383,8 @@ TEST(ImportMembers, AllRowsOrNoneWhenTheDiskFails) {
 TEST(ImportFilms, FilmRowsCheckBandCategoryCertificateAndDates) {
   CsvShop s;
   s.Write("f.csv",
-          "Title,Category,Certificate,Charge band,Date purchased,Cost,Number of rentals,Total revenue,Last hire date\r\n"
+          "Title,Category,Certificate,Charge band,Date purchased,Cost,Number of rentals,Total revenue,"
+          "Last hire date\r\n"
           "ALIENS,thr,18,2,1997-05-03,12.99,3,7.5,09:05 06/03/1998\r\n"
           "{BRACE,THR,18,2,,,,,\r\n"
           "BAND,THR,18,9,,,,,\r\n"
@@ -532,7 +532,7 @@ TEST(ImportCsv, ATypedNameReachesTheFileSystemInUtf8) {
   s.Write("caf\xC3\xA9.csv", "Name\r\nSMITH\r\n");
   s.ImportMembers("caf\xE9.csv");  // as the prompt gives it: Latin-1
   ASSERT_EQ(s.ui.previews.size(), 1u);
-  EXPECT_EQ(s.Shown(3110), "caf\xE9.csv");
+  EXPECT_EQ(s.Shown(kFile), "caf\xE9.csv");
   EXPECT_EQ(TextOf(s.Member(1).surname), "SMITH");
 }
 
