@@ -20,3 +20,6 @@ bench="$build/bench/compare_bench"
 "$bench" "$size" "$work" --startup
 # The backup and the export of a size-M shop, beside cp of the same bytes.
 "$bench" M "$work" --files
+# Its members and films out to CSV files and into an empty shop, beside the
+# sqlite3 shell's CSV output and .import of the same files.
+"$bench" M "$work" --csv

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-3}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(Script Bitmap Journal AlphaFile Shop)
+((${#targets[@]})) || targets=(Script Bitmap Journal AlphaFile Shop Csv)
 build=$(realpath -m "${CINETROVE_FUZZ_BUILD_DIR:-build-fuzz}")
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCINETROVE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

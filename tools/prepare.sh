@@ -10,6 +10,7 @@ packages+=(poppler-utils)  # pdftotext and pdftoppm read the printouts of the PD
 packages+=(libzint-dev)    # draws the barcodes of labels and member cards
 packages+=(zbar-tools)     # zbarimg reads the printed barcodes back in a GUI test
 packages+=(dpkg-dev desktop-file-utils appstream lintian)  # cpack's Debian package and its checks
+packages+=(sqlite3)  # the sqlite3 shell's .import is the CSV import's peer in bench/run.sh
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,7 @@
 //                                         its start and exit in a process
 //   compare_bench SIZE WORKDIR --startup  one start-up check, then its peak RSS
 //   compare_bench SIZE WORKDIR --files    the backup and the export beside cp
+//   compare_bench SIZE WORKDIR --csv      the CSV export and import beside sqlite3's
 //   compare_bench T WORKDIR --smoke       generator and one round of everything
 //   compare_bench SIZE WORKDIR --startup-loop  3000 start-up checks, for a profiler
 //
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "compare/CounterUi.h"
+#include "compare/CsvTransfer.h"
 #include "compare/FileCopies.h"
 #include "compare/Measure.h"
 #include "compare/ShopSizes.h"
@@ -597,6 +599,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = FreshShop(work, size, *demo);
   if (mode == "--startup") return StartUpOnly(dir);
   if (mode == "--files") return FileCopiesBench(dir);
+  if (mode == "--csv") return CsvTransferBench(dir);
   if (mode == "--startup-loop") {
     ct::FixedClock clock(kToday);
     CounterUi ui;

@@ -1,21 +1,17 @@
 #include "compare/FileCopies.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "compare/CounterUi.h"
 #include "compare/Measure.h"
+#include "compare/Spawn.h"
 #include "core/Clock.h"
 #include "data/Backup.h"
 #include "data/Export.h"
 #include "shell/StartUpCheck.h"
 #include "shop/Shop.h"
-
-extern char** environ;
 
 namespace ct::bench {
 namespace {
@@ -24,17 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBackupSet[] = {"ct.cfg", "film.dat", "member.dat", "mans.dat", "resn.dat", "bun4.dat"};
 constexpr const char* kExported[] = {"film.dat", "member.dat"};
-
-bool Spawn(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // cp of the files into `target`, then, for the synced floor, sync of the copies.
 bool Cp(const fs::path& dir, const fs::path& target, const auto& names, bool sync) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -59,6 +60,18 @@ float ParseAmount(std::string_view text) {
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return 0.0f;
   const float amount = static_cast<float>(value);
   return negative ? -amount : amount;
+}
+
+std::string ExactAmountText(float amount) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
+  if (ParseAmount(text) == amount) return text;
+  const auto shortest = std::to_chars(text, text + sizeof text - 1, amount);
+  *shortest.ptr = '\0';
+  if (ParseAmount(text) == amount) return text;
+  // Every float is a double exactly, and 17 digits name any double.
+  std::snprintf(text, sizeof text, "%.17g", static_cast<double>(amount));
+  return text;
 }
 
 }  // namespace ct

@@ -4,16 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "core/AtomicFile.h"
-#include "core/FixedText.h"
-#include "core/Latin1.h"
+#include "data/ExportFile.h"
 #include "data/ExportRecords.h"
 #include "data/ShopFileGuard.h"
 #include "platform/PromptDialog.h"
-#include "platform/ProgressReport.h"
 #include "platform/Ui.h"
-#include "records/RecordIo.h"
-#include "records/RecordKinds.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -27,40 +22,6 @@ std::optional<std::filesystem::path> AskForTarget(Shop& shop, Ui& ui, std::strin
   return shop.dataDir / *answer;
 }
 
-// Writes the live records of `file` in ascending number to `target`, which is
-// replaced only once it is whole.
-template <class Record, class Append>
-bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::filesystem::path& target,
-                Append append) {
-  const std::string name(RecordKind<Record>::kFileName);
-  const std::string notPresent = Format("Data file: %s, not present.", name.c_str());
-  RecordReader reader(shop.File(name));
-  if (!reader.IsOpen()) {
-    ui.Message(notPresent, "Fatal error", MessageButtons::Ok);
-    return false;
-  }
-  const RecordIndex& index = file.index;
-  std::string text;
-  text.reserve((index.pairs.size() - FirstLivePosition(index)) * (sizeof(Record) / 2));
-  Record record;
-  ProgressReport progress(ui, "Export: " + Latin1FromUtf8(target.filename().string()),
-                          static_cast<long long>(index.pairs.size()));
-  for (std::size_t i = FirstLivePosition(index); i < index.pairs.size(); ++i) {
-    if (i % 4096 == 0) progress.Step(static_cast<long long>(i));
-    // A record the file no longer holds: no export that looks complete but is not.
-    if (!ReadRecordAt(reader, index.pairs[i].slot, record)) {
-      ui.Message(notPresent, "Fatal error", MessageButtons::Ok);
-      return false;
-    }
-    append(text, record);
-  }
-  if (!ReplaceFileAtomically(target, text)) {
-    ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void Export(Shop& shop, Ui& ui) {
@@ -70,16 +31,10 @@ void Export(Shop& shop, Ui& ui) {
   const std::optional<std::filesystem::path> memberTarget =
       AskForTarget(shop, ui, "Enter the member file path/name:", "MEMBER.TXT");
   if (!memberTarget) return;
-  for (const std::filesystem::path* target : {&*filmTarget, &*memberTarget}) {
-    if (IsShopFile(shop, *target)) {
-      ui.Message(Format("%s is one of the shop's own files: export to another name.",
-                        Latin1FromUtf8(target->filename().string()).c_str()),
-                 "Problem", MessageButtons::Ok);
-      return;
-    }
-  }
-  if (!ExportFile(shop, ui, shop.films, *filmTarget, AppendFilmExport)) return;
-  if (!ExportFile(shop, ui, shop.members, *memberTarget, AppendMemberExport)) return;
+  for (const std::filesystem::path* target : {&*filmTarget, &*memberTarget})
+    if (RefusedAsShopFile(shop, ui, *target)) return;
+  if (!ExportFile<FilmRecord>(shop, ui, shop.films, *filmTarget, {}, AppendFilmExport)) return;
+  if (!ExportFile<MemberRecord>(shop, ui, shop.members, *memberTarget, {}, AppendMemberExport)) return;
   ui.Message("Complete.", "File export", MessageButtons::Ok);
 }
 

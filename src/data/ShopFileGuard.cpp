@@ -5,7 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "core/FixedText.h"
 #include "core/Journal.h"
+#include "data/TypedPath.h"
+#include "platform/Ui.h"
 #include "records/ShopFiles.h"
 #include "shop/Settings.h"
 #include "shop/Shop.h"
@@ -47,6 +50,13 @@ bool IsShopFile(const Shop& shop, const std::filesystem::path& file) {
   for (const char* name : kShopFiles)
     if (std::filesystem::equivalent(resolved, shop.File(name), ec)) return true;
   return false;
+}
+
+bool RefusedAsShopFile(const Shop& shop, Ui& ui, const std::filesystem::path& file) {
+  if (!IsShopFile(shop, file)) return false;
+  ui.Message(Format("%s is one of the shop's own files: export to another name.", ShownFileName(file).c_str()),
+             "Problem", MessageButtons::Ok);
+  return true;
 }
 
 }  // namespace ct

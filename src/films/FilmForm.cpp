@@ -16,10 +16,7 @@
 namespace ct {
 namespace {
 
-constexpr int kNumberField = 1101;
-constexpr int kDateField = 1110;
-constexpr int kTitleField = 1102;
-constexpr int kChargeBandField = 1109;
+using namespace film_form;
 constexpr int kMultipleButton = 2418;
 constexpr int kNextButton = 2419;
 constexpr int kOkButton = 1;
@@ -28,41 +25,48 @@ using Field = FormField<FilmRecord>;
 
 // The number and the purchase date of a new film are worked out.
 constexpr Field kFields[] = {
-    NumberField<&FilmRecord::number>(kNumberField, "Number", 19),
-    TextField<&FilmRecord::title>(kTitleField, "Title", 34),
-    TextField<&FilmRecord::category>(1103, "Category", 3, "DRA"),
-    TextField<&FilmRecord::certificate>(1104, "Certificate", 2, "PG"),
+    NumberField<&FilmRecord::number>(kNumber, "Number", 19),
+    TextField<&FilmRecord::title>(kTitle, "Title", 34),
+    TextField<&FilmRecord::category>(kCategory, "Category", 3, "DRA"),
+    TextField<&FilmRecord::certificate>(kCertificate, "Certificate", 2, "PG"),
     TextField<&FilmRecord::supplier>(1105, "Supplier", 3),
     TextField<&FilmRecord::actor>(1106, "Actor", 19),
     TextField<&FilmRecord::director>(1107, "Director", 19),
-    TextField<&FilmRecord::format>(1108, "Format", 5, "VHS"),
-    NumberField<&FilmRecord::chargeBand>(kChargeBandField, "Charge band", 9, "1"),
-    TextField<&FilmRecord::datePurchased>(kDateField, "Date purchased", 10),
-    AmountField<&FilmRecord::cost>(1111, "Cost", 19),
+    TextField<&FilmRecord::format>(kFormat, "Format", 5, "VHS"),
+    NumberField<&FilmRecord::chargeBand>(kChargeBand, "Charge band", 9, "1"),
+    TextField<&FilmRecord::datePurchased>(kDatePurchased, "Date purchased", 10),
+    AmountField<&FilmRecord::cost>(kCost, "Cost", 19),
     // "None" reads as 0, like any text that is not a number.
     NumberField<&FilmRecord::rentalCount>(1112, "Number of rentals", 19, "None", false),
     AmountField<&FilmRecord::totalRevenue>(1113, "Total revenue", 19, "0", false),
-    TextField<&FilmRecord::lastHireDate>(1114, "Last hire date", 15),
+    TextField<&FilmRecord::lastHireDate>(kLastHireDate, "Last hire date", 15),
 };
 
 std::string InitialText(Shop& shop, const Field& field, FilmFormMode mode) {
-  if (field.id == kNumberField && mode != FilmFormMode::Amend)
+  if (field.id == kNumber && mode != FilmFormMode::Amend)
     return Format("%d", LowestFreeNumber(shop.films.index));
   if (mode != FilmFormMode::New) return field.shown(shop.films.current);
-  if (field.id == kDateField) return DateText(shop);
-  return field.newText;
+  return NewFilmFormText(shop, field);
 }
 
 int FieldOf(FilmDetail detail) {
   switch (detail) {
-    case FilmDetail::Number: return kNumberField;
-    case FilmDetail::Title: return kTitleField;
-    case FilmDetail::ChargeBand: return kChargeBandField;
+    case FilmDetail::Number: return kNumber;
+    case FilmDetail::Title: return kTitle;
+    case FilmDetail::ChargeBand: return kChargeBand;
   }
-  return kNumberField;
+  return kNumber;
 }
 
 }  // namespace
+
+std::span<const FormField<FilmRecord>> FilmFormFields() { return kFields; }
+
+std::string NewFilmFormText(Shop& shop, const FormField<FilmRecord>& field) {
+  if (field.id == kNumber) return Format("%d", LowestFreeNumber(shop.films.index));
+  if (field.id == kDatePurchased) return DateText(shop);
+  return field.newText;
+}
 
 DialogModel FilmForm(Shop& shop, FilmFormMode mode, std::optional<FilmDetail> atFault) {
   DialogModel form;
@@ -77,9 +81,9 @@ DialogModel FilmForm(Shop& shop, FilmFormMode mode, std::optional<FilmDetail> at
   form.AddButton(DialogModel::kCancel, "Cancel");
   // The film on the left, its purchase and hires on the right; the clerk
   // starts at the title, the number being offered.
-  form.layout.Rows("Film", {kNumberField, kTitleField, 1103, 1104, 1105, 1106, 1107, 1108});
-  form.layout.Rows("Purchase and hires", {kChargeBandField, kDateField, 1111, 1112, 1113, 1114}).Beside();
-  form.layout.focus = kTitleField;
+  form.layout.Rows("Film", {kNumber, kTitle, kCategory, kCertificate, 1105, 1106, 1107, kFormat});
+  form.layout.Rows("Purchase and hires", {kChargeBand, kDatePurchased, kCost, 1112, 1113, kLastHireDate}).Beside();
+  form.layout.focus = kTitle;
   if (atFault) form.layout.FocusAtFault(FieldOf(*atFault));
   return form;
 }

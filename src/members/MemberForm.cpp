@@ -12,8 +12,7 @@ namespace ct {
 
 namespace {
 
-constexpr int kNumberField = 1134;
-constexpr int kJoinDateField = 1148;
+using namespace member_form;
 constexpr int kOkButton = 1;
 
 using M = MemberRecord;
@@ -21,43 +20,49 @@ using M = MemberRecord;
 // In the order the form shows them. The town takes fewer characters than its
 // field could hold.
 const FormField<MemberRecord> kFields[] = {
-    NumberField<&M::number>(kNumberField, "Number", 19),
-    TextField<&M::title>(1135, "Title", 5),
-    TextField<&M::initial>(1136, "Initial", 7),
-    TextField<&M::surname>(1137, "Name", 29),
-    TextField<&M::road>(1138, "Road", 29),
+    NumberField<&M::number>(kNumber, "Number", 19),
+    TextField<&M::title>(kTitle, "Title", 5),
+    TextField<&M::initial>(kInitial, "Initial", 7),
+    TextField<&M::surname>(kSurname, "Name", 29),
+    TextField<&M::road>(kRoad, "Road", 29),
     TextField<&M::area>(1139, "Area", 29),
     TextField<&M::town>(1140, "Town", 19, " "),
     TextField<&M::postcode>(1141, "Postcode", 9),
     TextField<&M::telephone>(1142, "Telephone", 19),
-    NumberField<&M::category>(1143, "Category", 19, "1"),
+    NumberField<&M::category>(kCategory, "Category", 19, "1"),
     TextField<&M::pin>(1402, "Pin", 19),
     TextField<&M::comment>(1144, "Comment", 29),
     TextField<&M::creditCard>(1145, "Credit card", 39),
     NumberField<&M::totalHired>(1146, "Total hired", 19),
-    TextField<&M::dateOfBirth>(1147, "Date of birth", 11, "N/A"),
-    TextField<&M::joinDate>(kJoinDateField, "Join date", 11),
+    TextField<&M::dateOfBirth>(kDateOfBirth, "Date of birth", 11, "N/A"),
+    TextField<&M::joinDate>(kJoinDate, "Join date", 11),
     TextField<&M::family1>(1299, "Family 1", 29),
     TextField<&M::family2>(1400, "Family 2", 29),
 };
 
 std::string InitialText(Shop& shop, const FormField<MemberRecord>& field, MemberFormMode mode) {
   if (mode == MemberFormMode::Amend) return field.shown(shop.members.current);
-  if (field.id == kNumberField) return Format("%d", LowestFreeNumber(shop.members.index));
-  if (field.id == kJoinDateField) return DateText(shop);
-  return field.newText;
+  return NewMemberFormText(shop, field);
 }
 
 int FieldOf(MemberDetail detail) {
   switch (detail) {
-    case MemberDetail::Number: return kNumberField;
-    case MemberDetail::Surname: return 1137;
-    case MemberDetail::Category: return 1143;
+    case MemberDetail::Number: return kNumber;
+    case MemberDetail::Surname: return kSurname;
+    case MemberDetail::Category: return kCategory;
   }
-  return kNumberField;
+  return kNumber;
 }
 
 }  // namespace
+
+std::span<const FormField<MemberRecord>> MemberFormFields() { return kFields; }
+
+std::string NewMemberFormText(Shop& shop, const FormField<MemberRecord>& field) {
+  if (field.id == kNumber) return Format("%d", LowestFreeNumber(shop.members.index));
+  if (field.id == kJoinDate) return DateText(shop);
+  return field.newText;
+}
 
 DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault) {
   DialogModel form;
@@ -73,10 +78,11 @@ DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDeta
   form.AddButton(DialogModel::kCancel, "Cancel");
   // The address down the left, the account on the right; the clerk starts at
   // the title, the number being offered.
-  form.layout.Rows("Member", {kNumberField, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142});
-  form.layout.Rows("Account", {1143, 1402, 1144, 1145, 1146, 1147, kJoinDateField, 1299, 1400, kMembershipFeeField})
+  form.layout.Rows("Member", {kNumber, kTitle, kInitial, kSurname, kRoad, 1139, 1140, 1141, 1142});
+  form.layout
+      .Rows("Account", {kCategory, 1402, 1144, 1145, 1146, kDateOfBirth, kJoinDate, 1299, 1400, kMembershipFeeField})
       .Beside();
-  form.layout.focus = 1135;
+  form.layout.focus = kTitle;
   if (atFault) form.layout.FocusAtFault(FieldOf(*atFault));
   return form;
 }

@@ -3,13 +3,14 @@
 // current member for an amendment (and for a new member whose details were
 // refused, so the operator can correct what was typed).
 
-#include <string>
-
 #include <optional>
+#include <span>
+#include <string>
 
 #include "members/MemberChecks.h"
 #include "records/MemberRecord.h"
 #include "platform/DialogModel.h"
+#include "platform/FormFields.h"
 
 namespace ct {
 
@@ -17,6 +18,17 @@ struct Shop;
 class Ui;
 
 inline constexpr int kMemberForm = 802;
+// The form's fields other commands name, by control id.
+namespace member_form {
+inline constexpr int kNumber = 1134;
+inline constexpr int kTitle = 1135;
+inline constexpr int kInitial = 1136;
+inline constexpr int kSurname = 1137;
+inline constexpr int kRoad = 1138;
+inline constexpr int kCategory = 1143;
+inline constexpr int kDateOfBirth = 1147;
+inline constexpr int kJoinDate = 1148;
+}  // namespace member_form
 inline constexpr int kMembershipFeeField = 1220;
 inline constexpr int kMemberFormNext = 2415;
 
@@ -31,6 +43,13 @@ struct MemberFormResult {
   MemberFormChoice choice = MemberFormChoice::Cancel;
   std::string fee;  // the "Membership fee" text; not part of the record
 };
+
+// The form's fields but the fee, in the order it shows them.
+std::span<const FormField<MemberRecord>> MemberFormFields();
+
+// What the blank form shows in the field: the lowest free number, today's
+// date, or the field's own first text.
+std::string NewMemberFormText(Shop& shop, const FormField<MemberRecord>& field);
 
 // The form as it opens; the fee field shows "0" in both modes. A form coming
 // back after a refused check opens on the field at fault.

@@ -51,6 +51,13 @@ DialogControl& DialogModel::AddCheckBox(int id, std::string label, bool checked)
   return Add(controls, std::move(c));
 }
 
+DialogControl& DialogModel::AddListBox(int id, std::vector<std::string> items, int selected) {
+  DialogControl c = Control(id, ControlKind::ListBox);
+  c.items = std::move(items);
+  c.selected = selected;
+  return Add(controls, std::move(c));
+}
+
 DialogControl& DialogModel::AddRadio(int id, std::string label, int group, bool checked) {
   DialogControl c = Control(id, ControlKind::Radio, std::move(label));
   c.checked = checked;

@@ -40,6 +40,7 @@ enum class ControlKind {
   CheckBox,
   Radio,      // one of the radio buttons sharing a group number
   MultiLine,  // multi-line entry field
+  ListBox,    // read-only lines, one selectable
   Picture,    // a picture file drawn into a frame
   Icon,       // the program's icon
 };
@@ -50,11 +51,14 @@ struct DialogControl {
   std::string label;    // the caption shown beside or on the control
   std::string text;     // Latin-1 content of fields and texts; UTF-8 in a name field
   int maxChars = 0;     // entry fields take at most this many characters (0: no limit);
-                        // read-only texts show at most this many (sizes them in the window)
+                        // read-only texts show at most this many (sizes them in the window);
+                        // a list box is as wide as lines of this many
   bool capitals = false;  // the field turns letters into capitals while typing
   bool name = false;      // the field holds a file or directory name, spelt as the file system does (UTF-8)
   bool checked = false;   // check boxes and radio buttons
   int group = 0;          // radio group
+  std::vector<std::string> items;  // list box lines
+  int selected = -1;               // list box selection
   std::string pictureFile;         // Picture: file to draw ("" draws nothing)
   int x = 0, y = 0, width = 0, height = 0;  // Picture: the frame
   bool digits = false;  // shows numbers only, so the window sizes it by its widest digit
@@ -102,6 +106,7 @@ struct DialogModel {
   DialogControl& AddCheckBox(int id, std::string label, bool checked);
   DialogControl& AddRadio(int id, std::string label, int group, bool checked);
   DialogControl& AddMultiLine(int id, std::string label, std::string text, int maxChars);
+  DialogControl& AddListBox(int id, std::vector<std::string> items, int selected);
   DialogControl& AddPicture(int id, std::string file, int x, int y, int width, int height);
   DialogControl& AddIcon(int id);
   DialogButton& AddButton(int id, std::string label, bool isDefault = false, ButtonHandler handler = {});

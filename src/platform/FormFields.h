@@ -15,6 +15,9 @@
 
 namespace ct {
 
+// What a field's text stands for.
+enum class FieldValue { Text, Number, Amount };
+
 template <class Record>
 struct FormField {
   int id;
@@ -25,6 +28,10 @@ struct FormField {
   std::string (*shown)(const Record&);
   void (*take)(Record&, std::string_view);
   bool digits = false;  // a number: the window sizes the field by its widest digit
+  FieldValue value = FieldValue::Text;
+  // The text a file is given, which reads back as exactly the value; none:
+  // the text shown.
+  std::string (*written)(const Record&) = nullptr;
 };
 
 namespace form_fields {
@@ -53,7 +60,7 @@ constexpr FormField<form_fields::RecordOf<Field>> NumberField(int id, const char
   using Record = form_fields::RecordOf<Field>;
   return {id, label, chars, capitals, newText,
           [](const Record& r) { return Format("%d", static_cast<int>(r.*Field)); },
-          [](Record& r, std::string_view text) { r.*Field = ParseDecimal(text); }, true};
+          [](Record& r, std::string_view text) { r.*Field = ParseDecimal(text); }, true, FieldValue::Number};
 }
 
 template <auto Field>
@@ -62,7 +69,8 @@ constexpr FormField<form_fields::RecordOf<Field>> AmountField(int id, const char
   using Record = form_fields::RecordOf<Field>;
   return {id, label, chars, capitals, newText,
           [](const Record& r) { return Format("%.2f", static_cast<double>(r.*Field)); },
-          [](Record& r, std::string_view text) { r.*Field = ParseAmount(text); }, true};
+          [](Record& r, std::string_view text) { r.*Field = ParseAmount(text); }, true, FieldValue::Amount,
+          [](const Record& r) { return ExactAmountText(r.*Field); }};
 }
 
 // Every field's text into the record.

@@ -91,6 +91,38 @@ std::optional<std::int32_t> InsertEntry(RecordIndex& index, SortKeys& keys, std:
   return slot;
 }
 
+std::vector<std::int32_t> NewRecordSlots(const RecordIndex& index, std::size_t count) {
+  std::vector<std::int32_t> slots;
+  slots.reserve(count);
+  const std::size_t deleted = FirstLivePosition(index);
+  for (std::size_t i = 0; i < count && i < deleted; ++i) slots.push_back(index.pairs[i].slot);
+  for (std::int32_t end = index.recordCount; slots.size() < count;) slots.push_back(end++);
+  return slots;
+}
+
+void InsertEntries(RecordIndex& index, SortKeys& keys, std::span<const NewEntry> entries) {
+  const std::vector<std::int32_t> slots = NewRecordSlots(index, entries.size());
+  const std::size_t reused = std::min(entries.size(), FirstLivePosition(index));
+  const std::size_t appended = entries.size() - reused;
+  // Built apart and swapped in, so a failed allocation leaves the index whole.
+  IndexPairs pairs;
+  pairs.reserve(index.pairs.size() - reused + entries.size());
+  pairs.insert(pairs.end(), index.pairs.begin() + static_cast<std::ptrdiff_t>(reused), index.pairs.end());
+  const auto added = static_cast<std::ptrdiff_t>(pairs.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) pairs.push_back({entries[i].number, slots[i]});
+  const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
+  std::sort(pairs.begin() + added, pairs.end(), byNumber);
+  // The deleted pairs left stay first, in their order: the merge is stable.
+  std::inplace_merge(pairs.begin(), pairs.begin() + added, pairs.end(), byNumber);
+  const auto slotsNeeded = static_cast<std::size_t>(index.recordCount) + appended;
+  if (keys.size() < slotsNeeded) keys.resize(slotsNeeded, SortKey{});
+  index.pairs.swap(pairs);
+  for (std::size_t i = 0; i < entries.size(); ++i) keys[static_cast<std::size_t>(slots[i])] = entries[i].key;
+  index.recordCount += static_cast<std::int32_t>(appended);
+  index.deletedCount -= static_cast<std::int32_t>(reused);
+  index.onSystemCount += static_cast<std::int32_t>(entries.size());
+}
+
 bool DeleteEntry(RecordIndex& index, std::int32_t number, std::int32_t slot) {
   const IndexPosition at = FindEntry(index, number);
   if (!at.found) return false;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -64,6 +65,20 @@ bool MakeRoomForNewEntry(RecordIndex& index, SortKeys& keys);
 // a number already present, or no memory.
 std::optional<std::int32_t> InsertEntry(RecordIndex& index, std::int32_t number);
 std::optional<std::int32_t> InsertEntry(RecordIndex& index, SortKeys& keys, std::int32_t number, SortKey key);
+
+// Many new records at once, as an import brings them. The slots they go to,
+// in the order InsertEntry would give them one after another: the deleted
+// slots oldest first, then the end of the file.
+std::vector<std::int32_t> NewRecordSlots(const RecordIndex& index, std::size_t count);
+// Enters them all in those slots, with their keys, and counts them: one
+// merge of the index instead of a move per record. The numbers are live,
+// distinct and not yet in the index. May throw std::bad_alloc, leaving the
+// index as it was.
+struct NewEntry {
+  std::int32_t number;
+  SortKey key;
+};
+void InsertEntries(RecordIndex& index, SortKeys& keys, std::span<const NewEntry> entries);
 
 // The record in slot has been written back as deleted: its pair becomes a
 // deleted pair behind the older ones and the slot's keys become NUL. False (and

@@ -41,7 +41,9 @@
 #include "rental/ReturnDeadline.h"
 #include "reservations/ReservationChanges.h"
 #include "returns/ReturnUndo.h"
+#include "films/FilmCsv.h"
 #include "films/FilmLabels.h"
+#include "members/MemberCsv.h"
 #include "members/MemberCard.h"
 #include "shop/CarefulEntry.h"
 #include "returns/Returns.h"
@@ -237,6 +239,10 @@ constexpr CommandRow kCommands[] = {
      .help = "Display rental totals by film category"},
     {.number = command::kExportTakings, .run = ExportTakings, .menu = Menu::Reports, .text = "E&xport takings (CSV)",
      .help = "Write the takings history as a CSV file for a spreadsheet"},
+    {.number = command::kExportMembersCsv, .run = ExportMembersCsv, .menu = Menu::Reports,
+     .text = "Export &members (CSV)", .help = "Write the members as a CSV file, the columns the import reads"},
+    {.number = command::kExportFilmsCsv, .run = ExportFilmsCsv, .menu = Menu::Reports, .text = "Exp&ort films (CSV)",
+     .help = "Write the films as a CSV file, the columns the import reads"},
     {.number = command::kPrintTodaysLog, .run = PrintTodaysLog, .menu = Menu::Reports, .separatorBefore = true,
      .text = "&Print log for today", .help = "Print the operations log for today"},
     {.number = command::kPrintLogFromDay, .run = PrintLogFromDay, .menu = Menu::Reports,
@@ -298,6 +304,11 @@ constexpr CommandRow kCommands[] = {
      .help = "Set till parameters"},
     {.number = command::kExport, .run = Export, .menu = Menu::Utilities, .text = "&Export",
      .help = "Export the film and member files in ASCII format"},
+    {.number = command::kImportMembersCsv, .run = ImportMembersCsv, .menu = Menu::Utilities,
+     .text = "Import &members (CSV)",
+     .help = "Add members from a CSV file, such as a spreadsheet or another program writes"},
+    {.number = command::kImportFilmsCsv, .run = ImportFilmsCsv, .menu = Menu::Utilities, .text = "Import f&ilms (CSV)",
+     .help = "Add films from a CSV file, such as a spreadsheet or another program writes"},
     {.number = command::kPasswords, .run = PasswordControl, .menu = Menu::Utilities, .separatorBefore = true,
      .text = "P&asswords\b^P", .help = "Password control", .hotKey = 'P'},
     // Help

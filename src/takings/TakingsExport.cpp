@@ -55,12 +55,7 @@ void ExportTakings(Shop& shop, Ui& ui) {
   if (!answer || answer->empty()) return;
   // A name without a directory goes into the working directory, the data directory.
   const std::filesystem::path target = shop.dataDir / *answer;
-  if (IsShopFile(shop, target)) {
-    ui.Message(Format("%s is one of the shop's own files: export to another name.",
-                      Latin1FromUtf8(target.filename().string()).c_str()),
-               "Problem", MessageButtons::Ok);
-    return;
-  }
+  if (RefusedAsShopFile(shop, ui, target)) return;
   if (!ReplaceFileAtomically(target, TakingsCsv(shop))) {
     ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
     return;

@@ -178,6 +178,12 @@ class Sweep {
     fs::create_directories(dir);
     const std::string command = "cd '" + dir.string() + "' && '" + makeShop_.string() + "' '" + s.shop.string() + "'";
     if (std::system(command.c_str()) != 0) Fail(s.name, "make-shop failed");
+    // NAME.file-X beside the script is the file X in the shop's directory (a
+    // file the transaction reads).
+    const std::string prefix = s.name + ".file-";
+    for (const auto& entry : fs::directory_iterator(s.script.parent_path()))
+      if (const std::string name = entry.path().filename().string(); name.rfind(prefix, 0) == 0)
+        fs::copy_file(entry.path(), dir / name.substr(prefix.size()));
     return dir;
   }
 

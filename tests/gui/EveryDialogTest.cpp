@@ -19,6 +19,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -26,9 +27,11 @@
 
 #include "core/Clock.h"
 #include "core/FixedText.h"
+#include "films/FilmCsv.h"
 #include "films/FilmDialogs.h"
 #include "films/FilmForm.h"
 #include "films/FilmLabels.h"
+#include "members/MemberCsv.h"
 #include "members/MemberDialogs.h"
 #include "members/MemberForm.h"
 #include "platform/DialogModel.h"
@@ -138,6 +141,34 @@ DialogModel Captured(const std::function<void(Ui&)>& command) {
   return ui.captured.value_or(DialogModel{});
 }
 
+// A spreadsheet's members as the import previews them (the manual shows it):
+// rows stored, a character outside Latin-1, rows given new numbers, rows refused.
+DialogModel MemberImportPreview(SampleShop& s) {
+  const std::string csv =
+      "Number,Title,Initial,Name,Road,Town,Category,Join date,Mobile\r\n"
+      "1042,MR,P,HARGREAVES,3 MILL LANE,KINGSTON,1,1995-05-03,07700 900123\r\n"
+      "1043,MRS,A,OKONKWO-BRIGHT,14 CHURCH ROAD,SURBITON,1,12/11/1996,\r\n"
+      "1044,MS,E,\xC3\x89TIENNE,2 THE PARADE,KINGSTON,2,01/02/1997,\r\n"
+      "1045,DR,K,WU,27 ACACIA AVENUE,NEW MALDEN,1,31/02/1997,\r\n"
+      "1046,MR,T,O'BRIEN,9 STATION APPROACH,KINGSTON,3000,04/04/1997,\r\n"
+      "1042,MR,\xC5\x81,KOWALSKI,5 MARKET PLACE,KINGSTON,1,,\r\n"
+      ",MISS,J,FENWICK,101 LONDON ROAD,KINGSTON,1,,\r\n";
+  const auto plan = PlanCsvImport(s.shop, s.ui, s.shop.members, MemberCsv(), "members.csv",
+                                  s.shop.File("members.csv"), csv);
+  return plan ? CsvImportPreview(*plan, MemberCsv()) : DialogModel{};
+}
+
+DialogModel FilmImportPreview(SampleShop& s) {
+  std::memcpy(s.shop.config.categoryCodes, "ADUCOMDRAEDUHORMUSSCISPOTHR", 27);
+  const std::string csv =
+      "Title,Category,Certificate,Format,Charge band,Date purchased,Cost\r\n"
+      "THE LONG GOODBYE AT THE STATION,DRA,15,VHS,2,03/05/1997,12.99\r\n"
+      "MIDNIGHT EXPRESS,THR,18,VHS,2,03/05/1997,9.99\r\n"
+      "A FISTFUL OF RAIN,WES,15,VHS,1,03/05/1997,4.50\r\n";
+  const auto plan = PlanCsvImport(s.shop, s.ui, s.shop.films, FilmCsv(), "films.csv", s.shop.File("films.csv"), csv);
+  return plan ? CsvImportPreview(*plan, FilmCsv()) : DialogModel{};
+}
+
 StockRecord SampleStockLine() {
   StockRecord line{};
   line.number = 12;
@@ -196,6 +227,8 @@ const std::vector<Entry>& Dialogs() {
          StockRecord line = SampleStockLine();
          return Captured([&](Ui& ui) { RunStockDialog(ui, StockDialogMode::Amend, line); });
        }},
+      {"IMPORT-MEMBERS", MemberImportPreview},
+      {"IMPORT-FILMS", FilmImportPreview},
       {"SALE-OF-STOCK",
        [](SampleShop&) {
          StockRecord line = SampleStockLine();

@@ -9,11 +9,13 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/qt/Mnemonics.h"
@@ -31,6 +33,7 @@ bool TakesWholeRow(ControlKind kind) {
     case ControlKind::CheckBox:
     case ControlKind::Radio:
     case ControlKind::MultiLine:
+    case ControlKind::ListBox:
     case ControlKind::Picture:
     case ControlKind::Icon: return true;
     default: return false;
@@ -85,6 +88,17 @@ QWidget* ModelDialog::MakeWidget(DialogControl& c) {
     }
     case ControlKind::CheckBox: return new QCheckBox(ToQt(c.label), this);
     case ControlKind::Radio: return new QRadioButton(ToQt(c.label), this);
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(this);
+      // As wide as its longest line may be, eight lines high, whatever it holds.
+      if (c.maxChars > 0) {
+        const int frame = 2 * list->frameWidth();
+        list->setFixedSize(WidestTextWidth(list->fontMetrics(), c.maxChars) + frame +
+                               list->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                           list->fontMetrics().lineSpacing() * 8 + frame);
+      }
+      return list;
+    }
     case ControlKind::MultiLine: {
       auto* edit = new QPlainTextEdit(this);
       edit->setTabChangesFocus(true);
@@ -254,6 +268,7 @@ void ModelDialog::ReadWidgets() {
         break;
       case ControlKind::CheckBox: c.checked = static_cast<QCheckBox*>(widget)->isChecked(); break;
       case ControlKind::Radio: c.checked = static_cast<QRadioButton*>(widget)->isChecked(); break;
+      case ControlKind::ListBox: c.selected = static_cast<QListWidget*>(widget)->currentRow(); break;
       default: break;
     }
   }
@@ -286,6 +301,13 @@ void ModelDialog::ShowModel() {
       }
       case ControlKind::CheckBox: static_cast<QCheckBox*>(widget)->setChecked(c.checked); break;
       case ControlKind::Radio: static_cast<QRadioButton*>(widget)->setChecked(c.checked); break;
+      case ControlKind::ListBox: {
+        auto* list = static_cast<QListWidget*>(widget);
+        list->clear();
+        for (const std::string& item : c.items) list->addItem(ToQt(item));
+        list->setCurrentRow(c.selected);
+        break;
+      }
       case ControlKind::Picture: {
         auto* picture = static_cast<QLabel*>(widget);
         const QImage image = c.pictureFile.empty() ? QImage() : QImage(ToQt(c.pictureFile));

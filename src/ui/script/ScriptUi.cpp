@@ -203,6 +203,11 @@ void ScriptUi::PrintDialog(const DialogModel& dialog) {
       case ControlKind::MultiLine: out_ << "  " << c.id << ' ' << QuoteField(c, c.text) << '\n'; break;
       case ControlKind::CheckBox: out_ << "  " << c.id << (c.checked ? " [x]\n" : " [ ]\n"); break;
       case ControlKind::Radio: out_ << "  " << c.id << (c.checked ? " (*)\n" : " ( )\n"); break;
+      case ControlKind::ListBox:
+        out_ << "  " << c.id << " LIST " << c.selected;
+        for (const std::string& item : c.items) out_ << ' ' << Quote(item);
+        out_ << '\n';
+        break;
       case ControlKind::Picture:
         if (!c.pictureFile.empty()) {
           out_ << "  " << c.id << " PICTURE " << Quote(c.pictureFile) << ' ' << c.width << 'x' << c.height;
