@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -35,6 +36,7 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
   const std::string notPresent = Format("Data file: %s, not present.", name.c_str());
   RecordReader reader(shop.File(name));
   if (!reader.IsOpen()) {
+    RecordFailure(shop, reader.OpenStatus());
     ui.Message(notPresent, "Fatal error", MessageButtons::Ok);
     return false;
   }
@@ -52,7 +54,8 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
     }
     append(text, record);
   }
-  if (!ReplaceFileAtomically(target, text)) {
+  if (const Status replaced = ReplaceFileAtomically(target, text); !replaced) {
+    RecordFailure(shop, replaced);
     ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
     return false;
   }

@@ -11,6 +11,7 @@
 #include "records/RecordKinds.h"
 #include "platform/Ui.h"
 #include "platform/PromptDialog.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -32,28 +33,31 @@ std::int32_t ReadByNumber(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int
   if (!at.found) return 0;
   const std::int32_t slot = file.index.pairs[at.position].slot;
   Record read{};
-  IoResult result = ReadRecordAt(PathOf<Record>(shop), slot, read);
+  Status result = ReadRecordAt(PathOf<Record>(shop), slot, read);
   // What a unit still being collected, or a journal still pending, will write
   // there is what the record is.
-  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<Record>(slot), &read, sizeof read)) result = IoResult::Done;
-  if (result == IoResult::Done) file.current = read;
-  switch (result) {
-    case IoResult::NotOpened:
+  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<Record>(slot), &read, sizeof read)) result = Status::Done();
+  if (!result) {
+    RecordFailure(shop, result);
+    if (result.Operation() == FileOp::Open)
       ui.Message(Kind::kNotPresent, kFatalError);
-      return 0;
-    case IoResult::Failed:
+    else
       ui.Message(Kind::kReadFailed, kProblem);
-      return 0;
-    case IoResult::Done:
-      break;
+    return 0;
   }
+  file.current = read;
   file.currentSlot = slot;
   if (show && file.dialogs) file.dialogs->ShowRecord(shop, ui);
   return number;
 }
 
-// A record is written only into a file that is there.
-bool OpensForWriting(const std::filesystem::path& path) { return OpenFile(path, OpenMode::Write).status.Ok(); }
+// A record is written only into a file that is there; a file that is not is
+// recorded as the failure it is.
+bool OpensForWriting(Shop& shop, const std::filesystem::path& path) {
+  const Status opened = OpenFile(path, OpenMode::Write).status;
+  RecordFailure(shop, opened);
+  return opened.Ok();
+}
 
 template <class Record>
 std::string_view BytesOf(const Record& record) {
@@ -96,7 +100,7 @@ bool WriteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     ui.Message("Invalid number.", kProblem);
     return false;
   }
-  if (!OpensForWriting(PathOf<Record>(shop))) {
+  if (!OpensForWriting(shop, PathOf<Record>(shop))) {
     ui.Message(Kind::kNotPresent, kProblem);
     return false;
   }
@@ -123,7 +127,7 @@ bool StoreNewRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   }
 
   const std::int32_t slot = NewRecordSlot(file.index);
-  if (!OpensForWriting(PathOf<Record>(shop))) {
+  if (!OpensForWriting(shop, PathOf<Record>(shop))) {
     ui.Message(Kind::kNotPresent, kFatalError);
     return false;
   }

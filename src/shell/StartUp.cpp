@@ -1,12 +1,9 @@
 #include "shell/StartUp.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "core/FileIo.h"
 #include "core/FixedText.h"
@@ -23,6 +20,7 @@
 #include "members/MemberDialogs.h"
 #include "platform/Ui.h"
 #include "reservations/ReservationFile.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/RecordCountLine.h"
@@ -36,8 +34,9 @@ const char* PasswordState(const Shop& shop) { return shop.passwordMode == Passwo
 
 // At start-up a missing book is reported as missing, not as unreadable.
 bool ReadTodaysReservations(Shop& shop, Ui& ui) {
-  std::error_code ec;
-  if (!std::filesystem::exists(shop.File(kReservationFile), ec)) {
+  std::int64_t size = 0;
+  if (const Status there = FileSizeOf(shop.File(kReservationFile), size); !there) {
+    RecordFailure(shop, there);
     ui.Message("Data file: resn.dat, not present.", "Fatal error", MessageButtons::Ok);
     return false;
   }
@@ -48,8 +47,7 @@ bool ReadTodaysReservations(Shop& shop, Ui& ui) {
 // are replaced beside their old selves. Refused here, before anything is read
 // or written, rather than at the first sale.
 bool DataDirectoryWritable(Shop& shop, Ui& ui) {
-  IoStatus status;
-  if (::access(shop.dataDir.c_str(), W_OK) != 0) status = IoStatus::Failed(errno);
+  Status status = TheFileSystem().CheckWritable(shop.dataDir);
   if (status) {
     const OpenedFile journal = OpenFile(shop.File(kJournalFile), OpenMode::WriteOrCreate);
     status = journal.status;
@@ -57,8 +55,9 @@ bool DataDirectoryWritable(Shop& shop, Ui& ui) {
     if (status && journal.created) status = SyncDirectory(shop.dataDir);
   }
   if (status) return true;
+  RecordFailure(shop, status);
   ui.Message(Format("The shop's data directory %s cannot be written (%s). Nothing has been changed.",
-                    shop.dataDir.string().c_str(), IoErrorText(status).c_str()),
+                    shop.dataDir.string().c_str(), status.Reason().c_str()),
              "Fatal error", MessageButtons::Ok);
   return false;
 }
@@ -78,9 +77,10 @@ bool FinishInterruptedChange(Shop& shop, Ui& ui) {
     case RecoveryOutcome::Failed:
       break;
   }
+  RecordFailure(shop, recovered.status);
   ui.Message(Format("The last transaction before the interruption cannot be completed (%s). "
                     "Nothing has been changed; start again once the disk can be written.",
-                    IoErrorText(recovered.status).c_str()),
+                    recovered.status.Reason().c_str()),
              "Fatal error", MessageButtons::Ok);
   return false;
 }

@@ -106,7 +106,7 @@ bool Settings::Set(std::string_view key, std::string_view value) {
     entries_.insert(firstSection, Entry{"", std::string(key), line});
   }
   if (file_.empty()) return true;
-  return ReplaceFileAtomically(file_, Text());
+  return ReplaceFileAtomically(file_, Text()).Ok();
 }
 
 bool Settings::SetInt(std::string_view key, int value) { return Set(key, std::to_string(value)); }

@@ -36,7 +36,7 @@ TEST(FileIo, ACreatingModeInAMissingDirectoryFailsWithItsError) {
   const OpenedFile opened = OpenFile(dir.path() / "gone" / "bun4.dat", OpenMode::WriteOrCreate);
   EXPECT_FALSE(opened.file.IsOpen());
   EXPECT_FALSE(opened.created);
-  EXPECT_EQ(opened.status.error, ENOENT);
+  EXPECT_EQ(opened.status.Errno(), ENOENT);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"
+#include "support/RecordWrites.h"
 #include "support/Faults.h"
 #include "support/TestShop.h"
 
@@ -46,9 +47,9 @@ class RecordStoreTest : public ::testing::Test {
   void Delete(std::int32_t number) {
     const std::int32_t slot = SlotOf(number);
     Record record{};
-    ASSERT_EQ(ReadRecordAt(path, slot, record), IoResult::Done);
+    ASSERT_TRUE(ReadRecordAt(path, slot, record).Ok());
     MarkDeleted(record);
-    ASSERT_EQ(WriteRecordAt(path, slot, record), IoResult::Done);
+    ASSERT_TRUE(test::WriteRecordAt(path, slot, record).Ok());
     ASSERT_TRUE(DeleteEntry(file.index, file.keys, number, slot));
   }
 
