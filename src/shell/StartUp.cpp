@@ -62,6 +62,14 @@ bool DataDirectoryWritable(Shop& shop, Ui& ui) {
   return false;
 }
 
+// A failure as a technician needs it to mend the disk: the file, by its name
+// when it is one of the data directory's, and the system's reason.
+std::string FailureText(const Shop& shop, const Status& failure) {
+  const std::filesystem::path& file = failure.Path();
+  const std::string name = shop.File(file.filename().string()) == file ? file.filename().string() : file.string();
+  return name + ": " + failure.Reason();
+}
+
 // A run that died half-way through a change left it whole in the journal, or
 // torn before any file was touched.
 bool FinishInterruptedChange(Shop& shop, Ui& ui) {
@@ -80,7 +88,7 @@ bool FinishInterruptedChange(Shop& shop, Ui& ui) {
   RecordFailure(shop, recovered.status);
   ui.Message(Format("The last transaction before the interruption cannot be completed (%s). "
                     "Nothing has been changed; start again once the disk can be written.",
-                    recovered.status.Reason().c_str()),
+                    FailureText(shop, recovered.status).c_str()),
              "Fatal error", MessageButtons::Ok);
   return false;
 }
