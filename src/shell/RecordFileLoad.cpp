@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/FileIo.h"
@@ -183,8 +184,10 @@ class IndexPass {
 
   // The n whole records at bytes, the first of them at slot first. Written
   // through plain pointers in a tight loop, with the running state in
-  // locals: per record this is a few loads and stores.
-  void Take(std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+  // locals: per record this is a few loads and stores. A function of its
+  // own: inlined into the load, the loop runs short of registers and keeps
+  // its state on the stack.
+  [[gnu::noinline]] void Take(std::int32_t first, const unsigned char* bytes, std::int32_t n) {
     // Copies in registers: the key stores are of characters, which may
     // alias anything, and would make the members reload.
     IndexPair* const liveOut = live_;
@@ -192,6 +195,7 @@ class IndexPass {
     std::size_t liveNow = liveCount_;
     std::int32_t lastNow = lastLive_;
     bool inOrder = liveInOrder_;
+    bool deletedInOrder = deletedInOrder_;
     for (std::int32_t i = 0; i < n; ++i) {
       const unsigned char* at = bytes + static_cast<std::size_t>(i) * sizeof(Record);
       const std::int32_t slot = first + i;
@@ -208,13 +212,14 @@ class IndexPass {
         lastNow = number;
         liveOut[liveNow++] = {number, slot};
       } else {
-        deletedInOrder_ = deletedInOrder_ && (deleted_.empty() || number >= deleted_.back().number);
+        deletedInOrder = deletedInOrder && (deleted_.empty() || number >= deleted_.back().number);
         deleted_.push_back({number, slot});
       }
     }
     liveCount_ = liveNow;
     lastLive_ = lastNow;
     liveInOrder_ = inOrder;
+    deletedInOrder_ = deletedInOrder;
   }
 
   // The pairs in number order, the deleted ones in front, and the index, the

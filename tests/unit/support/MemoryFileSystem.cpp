@@ -190,29 +190,28 @@ Status MemoryFileSystem::Remove(const std::filesystem::path& path) {
   return files_.erase(name) ? Status::Done() : Status::PosixError(FileOp::Remove, path, ENOENT);
 }
 
-Status MemoryFileSystem::FileSizeOf(const std::filesystem::path& path, std::int64_t& size) {
-  if (auto failed = Injected(FileOp::Size, path)) return *failed;
+Status MemoryFileSystem::Stat(FileOp op, const std::filesystem::path& path, const Node*& node) {
+  node = nullptr;
+  if (auto failed = Injected(op, path)) return *failed;
   const std::filesystem::path name = Normal(path);
-  if (directories_.count(name)) {
-    size = 0;
-    return Status::Done();
-  }
+  if (directories_.count(name)) return Status::Done();
   const auto found = files_.find(name);
-  if (found == files_.end()) return Status::PosixError(FileOp::Size, path, ENOENT);
-  size = static_cast<std::int64_t>(found->second->bytes.size());
+  if (found == files_.end()) return Status::PosixError(op, path, ENOENT);
+  node = found->second.get();
+  return Status::Done();
+}
+
+Status MemoryFileSystem::FileSizeOf(const std::filesystem::path& path, std::int64_t& size) {
+  const Node* node = nullptr;
+  if (Status found = Stat(FileOp::Size, path, node); !found) return found;
+  size = node ? static_cast<std::int64_t>(node->bytes.size()) : 0;
   return Status::Done();
 }
 
 Status MemoryFileSystem::PermissionsOf(const std::filesystem::path& path, unsigned& mode) {
-  if (auto failed = Injected(FileOp::Permissions, path)) return *failed;
-  const std::filesystem::path name = Normal(path);
-  if (directories_.count(name)) {
-    mode = 0755;
-    return Status::Done();
-  }
-  const auto found = files_.find(name);
-  if (found == files_.end()) return Status::PosixError(FileOp::Permissions, path, ENOENT);
-  mode = found->second->mode;
+  const Node* node = nullptr;
+  if (Status found = Stat(FileOp::Permissions, path, node); !found) return found;
+  mode = node ? node->mode : 0755;
   return Status::Done();
 }
 

@@ -68,6 +68,8 @@ class MemoryFileSystem final : public FileSystem {
   // The failure FailNext asked for, once.
   std::optional<Status> Injected(FileOp op, const std::filesystem::path& path);
   Opened* Find(const FileDescriptor& file);
+  // The file of that name (none for a directory), or the failure of op on it.
+  Status Stat(FileOp op, const std::filesystem::path& path, const Node*& node);
   Status Put(const FileDescriptor& file, std::int64_t offset, std::string_view bytes);
 
   std::map<std::filesystem::path, std::shared_ptr<Node>> files_;
