@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/FaultInjection.h"
 #include "demo/DemoShop.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/script/ScriptRunner.h"
@@ -54,6 +55,9 @@ int MakeDemoShop(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A test aid (docs/durability.md): the fault plan goes between the program
+  // and its files before the first of them is touched.
+  if (const char* plan = std::getenv("CINETROVE_FAULT")) ct::InstallFaultPlan(plan);
   std::filesystem::path dataDir = ".";
   std::filesystem::path script;
   std::filesystem::path demoDir;

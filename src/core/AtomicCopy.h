@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "core/Status.h"
+
 namespace ct {
 
-enum class CopyResult { Done, SourceNotOpened, TargetFailed };
-
-// Copies `from` over `to` byte for byte. On failure `to` is as it was and no
-// temporary file is left behind.
-CopyResult CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+// Copies `from` over `to` byte for byte. On failure `to` is as it was, no
+// temporary file is left behind, and the status names the step and the file.
+Status CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace ct

@@ -4,22 +4,26 @@
 // it, reach the disk, and only then take the old name.
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 
-namespace ct {
+#include "core/FileIo.h"
+#include "core/Status.h"
 
-// The steps of a replacement, in order, for tests that make one of them fail.
-enum class ReplaceStep { Create, Write, Sync, Rename };
-// Returns false to make the step fail as the system call would.
-using ReplaceStepCheck = std::function<bool(ReplaceStep)>;
+namespace ct {
 
 // The file beside `path` that receives the new bytes ("ct.cfg.new").
 std::filesystem::path ReplacementPath(const std::filesystem::path& path);
 
-// Writes `bytes` as the new content of `path`. False when the old file (if any)
-// is still in place; a failed attempt leaves no temporary file behind.
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                           const ReplaceStepCheck& check = {});
+// The replacement of `path`, opened empty: a leftover from an attempt that
+// died is removed first, never appended to.
+OpenedFile OpenReplacement(const std::filesystem::path& path);
+// Once the new content is written (`written` says how that went): syncs and
+// closes the replacement and gives it the name `path`; on any failure removes
+// it instead and gives the failure.
+Status FinishReplacement(FileDescriptor& replacement, const std::filesystem::path& path, Status written);
+
+// Writes `bytes` as the new content of `path`. A failure leaves the old file
+// (if any) in place and no temporary file behind, and says which step failed.
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace ct

@@ -1,7 +1,5 @@
 #include "core/DirectoryLock.h"
 
-#include <sys/file.h>
-
 namespace ct {
 
 DirectoryLock::~DirectoryLock() { Release(); }
@@ -10,7 +8,7 @@ bool DirectoryLock::Acquire(const std::filesystem::path& directory) {
   Release();
   OpenedFile opened = OpenFile(directory, OpenMode::Directory);
   if (!opened.status) return false;
-  if (::flock(opened.file.Get(), LOCK_EX | LOCK_NB) != 0) return false;
+  if (!opened.file.System().LockExclusive(opened.file)) return false;
   held_ = std::move(opened.file);
   return true;
 }

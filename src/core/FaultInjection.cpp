@@ -3,111 +3,156 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <deque>
 #include <string>
+
+#include "core/PosixFileSystem.h"
 
 namespace ct {
 namespace {
 
-using Action = Fault;
-
-void ReportCounts();
-
-struct Plan {
-  Action action = Action::None;
-  long target = 0;
-  int error = 0;
-  long writes = 0;
-  long syncs = 0;
-  long reads = 0;
-};
-
-// Read once: the hook belongs to the process, not to a shop.
-Plan& ThePlan() {
-  static Plan plan = [] {
-    Plan p;
-    const char* text = std::getenv("CINETROVE_FAULT");
-    if (!text) return p;
-    const std::string spec(text);
-    if (spec == "count") {
-      // Counted like a fault that never comes.
-      p.action = Action::FailWrite;
-      p.target = -1;
-      std::atexit(ReportCounts);
-      return p;
-    }
-    const auto first = spec.find(':');
-    if (first == std::string::npos) return p;
-    const std::string what = spec.substr(0, first);
-    std::string rest = spec.substr(first + 1);
-    std::string error;
-    if (const auto second = rest.find(':'); second != std::string::npos) {
-      error = rest.substr(second + 1);
-      rest = rest.substr(0, second);
-    }
-    p.target = std::strtol(rest.c_str(), nullptr, 10);
-    p.error = error == "ENOSPC" ? ENOSPC : EIO;
-    if (what == "exit-after-write") p.action = Action::ExitAfterWrite;
-    if (what == "tear-write") p.action = Action::TearWrite;
-    if (what == "exit-after-sync") p.action = Action::ExitAfterSync;
-    if (what == "fail-write") p.action = Action::FailWrite;
-    if (what == "fail-sync") p.action = Action::FailSync;
-    if (what == "fail-read") p.action = Action::FailRead;
-    if (p.target < 1) p.action = Action::None;
-    return p;
-  }();
-  return plan;
-}
-
-void ReportCounts() { std::fprintf(stderr, "writes=%ld syncs=%ld\n", ThePlan().writes, ThePlan().syncs); }
+bool Counts(const FaultPlan& plan) { return plan.fault != Fault::None || plan.reportCounts; }
 
 }  // namespace
 
+FaultPlan ParseFaultPlan(std::string_view text) {
+  FaultPlan plan;
+  if (text == "count") {
+    plan.reportCounts = true;
+    return plan;
+  }
+  const auto first = text.find(':');
+  if (first == std::string_view::npos) return plan;
+  const std::string_view what = text.substr(0, first);
+  std::string_view rest = text.substr(first + 1);
+  std::string_view error;
+  if (const auto second = rest.find(':'); second != std::string_view::npos) {
+    error = rest.substr(second + 1);
+    rest = rest.substr(0, second);
+  }
+  plan.at = std::strtol(std::string(rest).c_str(), nullptr, 10);
+  plan.error = error == "ENOSPC" ? ENOSPC : EIO;
+  if (what == "exit-after-write") plan.fault = Fault::ExitAfterWrite;
+  if (what == "tear-write") plan.fault = Fault::TearWrite;
+  if (what == "exit-after-sync") plan.fault = Fault::ExitAfterSync;
+  if (what == "fail-write") plan.fault = Fault::FailWrite;
+  if (what == "fail-sync") plan.fault = Fault::FailSync;
+  if (what == "fail-read") plan.fault = Fault::FailRead;
+  if (plan.at < 1) plan.fault = Fault::None;
+  return plan;
+}
+
+void FaultInjectingFileSystem::SetPlan(FaultPlan plan) {
+  plan_ = plan;
+  writes_ = syncs_ = reads_ = 0;
+}
+
+Status FaultInjectingFileSystem::Open(const std::filesystem::path& path, OpenMode mode, FileDescriptor& file,
+                                      bool& created) {
+  const Status opened = beneath_.Open(path, mode, file, created);
+  // The operations on the file come here, to be counted.
+  if (opened) {
+    const int handle = file.Release();
+    file = FileDescriptor(*this, handle, path);
+  }
+  return opened;
+}
+
+Status FaultInjectingFileSystem::ReadAt(const FileDescriptor& file, std::int64_t offset, void* out, std::size_t size,
+                                        std::size_t& got) {
+  if (Counts(plan_) && ++reads_ == plan_.at && plan_.fault == Fault::FailRead)
+    return Status::PosixError(FileOp::Read, file.Path(), plan_.error);
+  return beneath_.ReadAt(file, offset, out, size, got);
+}
+
+int FaultInjectingFileSystem::BeforeWrite() {
+  if (!Counts(plan_)) return 0;
+  ++writes_;
+  return plan_.fault == Fault::FailWrite && writes_ == plan_.at ? plan_.error : 0;
+}
+
+Status FaultInjectingFileSystem::Put(const FileDescriptor& file, std::int64_t offset, std::string_view bytes) {
+  if (const int injected = BeforeWrite()) return Status::PosixError(FileOp::Write, file.Path(), injected);
+  const bool named = Counts(plan_) && writes_ == plan_.at;
+  if (named && plan_.fault == Fault::TearWrite) bytes = bytes.substr(0, bytes.size() / 2);
+  const Status put = offset < 0 ? beneath_.Append(file, bytes) : beneath_.WriteAt(file, offset, bytes);
+  if (!put) return put;
+  if (named && (plan_.fault == Fault::ExitAfterWrite || plan_.fault == Fault::TearWrite)) ::_exit(kFaultExitStatus);
+  return put;
+}
+
+Status FaultInjectingFileSystem::WriteAt(const FileDescriptor& file, std::int64_t offset, std::string_view bytes) {
+  return Put(file, offset, bytes);
+}
+
+Status FaultInjectingFileSystem::Append(const FileDescriptor& file, std::string_view bytes) {
+  return Put(file, -1, bytes);
+}
+
+int FaultInjectingFileSystem::BeforeSync() {
+  if (!Counts(plan_)) return 0;
+  ++syncs_;
+  return plan_.fault == Fault::FailSync && syncs_ == plan_.at ? plan_.error : 0;
+}
+
+void FaultInjectingFileSystem::AfterSync() const {
+  if (plan_.fault == Fault::ExitAfterSync && syncs_ == plan_.at) ::_exit(kFaultExitStatus);
+}
+
+Status FaultInjectingFileSystem::SyncData(const FileDescriptor& file) {
+  if (const int injected = BeforeSync()) return Status::PosixError(FileOp::Sync, file.Path(), injected);
+  const Status synced = beneath_.SyncData(file);
+  if (synced) AfterSync();
+  return synced;
+}
+
+Status FaultInjectingFileSystem::SyncDirectory(const FileDescriptor& directory) {
+  if (const int injected = BeforeSync()) return Status::PosixError(FileOp::SyncDirectory, directory.Path(), injected);
+  const Status synced = beneath_.SyncDirectory(directory);
+  if (synced) AfterSync();
+  return synced;
+}
+
+namespace {
+
+FaultInjectingFileSystem& ProcessPlan(FaultPlan plan) {
+  static FaultInjectingFileSystem faults(PosixFileSystem(), plan);
+  return faults;
+}
+
+void ReportCounts() {
+  const FaultInjectingFileSystem& faults = ProcessPlan({});
+  std::fprintf(stderr, "writes=%ld syncs=%ld\n", faults.Writes(), faults.Syncs());
+}
+
+}  // namespace
+
+void InstallFaultPlan(std::string_view text) {
+  const FaultPlan plan = ParseFaultPlan(text);
+  InstallFileSystem(ProcessPlan(plan));
+  if (plan.reportCounts) std::atexit(ReportCounts);
+}
+
 void InjectFault(Fault fault, long at, int error) {
-  Plan& plan = ThePlan();
-  plan = Plan{};
-  plan.action = at < 1 ? Fault::None : fault;
-  plan.target = at;
-  plan.error = error != 0 ? error : EIO;
-}
-
-int FaultBeforeWrite() {
-  Plan& plan = ThePlan();
-  if (plan.action == Action::None) return 0;
-  ++plan.writes;
-  return plan.action == Action::FailWrite && plan.writes == plan.target ? plan.error : 0;
-}
-
-bool FaultTearsWrite() {
-  const Plan& plan = ThePlan();
-  return plan.action == Action::TearWrite && plan.writes == plan.target;
-}
-
-void FaultAfterWrite() {
-  const Plan& plan = ThePlan();
-  if ((plan.action == Action::ExitAfterWrite || plan.action == Action::TearWrite) && plan.writes == plan.target)
-    ::_exit(kFaultExitStatus);
-}
-
-int FaultBeforeSync() {
-  Plan& plan = ThePlan();
-  if (plan.action == Action::None) return 0;
-  ++plan.syncs;
-  return plan.action == Action::FailSync && plan.syncs == plan.target ? plan.error : 0;
-}
-
-void FaultAfterSync() {
-  const Plan& plan = ThePlan();
-  if (plan.action == Action::ExitAfterSync && plan.syncs == plan.target) ::_exit(kFaultExitStatus);
-}
-
-int FaultBeforeRead() {
-  Plan& plan = ThePlan();
-  if (plan.action == Action::None) return 0;
-  ++plan.reads;
-  return plan.action == Action::FailRead && plan.reads == plan.target ? plan.error : 0;
+  // Every wrapper made here lives as long as the process: a file opened
+  // through one may outlast its plan.
+  static std::deque<FaultInjectingFileSystem> made;
+  static std::deque<FileSystem*> beneath;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    if (&TheFileSystem() != &made[i]) continue;
+    if (fault == Fault::None || at < 1) {
+      InstallFileSystem(*beneath[i]);
+    } else {
+      made[i].SetPlan({fault, at, error != 0 ? error : EIO, false});
+    }
+    return;
+  }
+  if (fault == Fault::None || at < 1) return;
+  beneath.push_back(&TheFileSystem());
+  made.emplace_back(TheFileSystem(), FaultPlan{fault, at, error != 0 ? error : EIO, false});
+  InstallFileSystem(made.back());
 }
 
 }  // namespace ct

@@ -1,6 +1,5 @@
 #include "core/Journal.h"
 
-#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,7 @@ OpenMode ModeFor(JournalOp::Kind kind) {
 
 }  // namespace
 
-IoStatus Journal::Apply(const WriteUnit& unit, std::size_t& failed) const {
+Status Journal::Apply(const WriteUnit& unit, std::size_t& failed) const {
   std::vector<Touched> touched;
   bool created = false;
   for (std::size_t i = 0; i < unit.Ops().size(); ++i) {
@@ -38,11 +37,11 @@ IoStatus Journal::Apply(const WriteUnit& unit, std::size_t& failed) const {
       file = &touched.back().file;
     }
     const std::int64_t at = op.kind == JournalOp::Kind::Replace ? 0 : op.offset;
-    if (const IoStatus written = WriteAt(*file, at, op.bytes); !written) return written;
+    if (const Status written = WriteAt(*file, at, op.bytes); !written) return written;
     // A replacement or an append ends the file where its bytes end, so
     // applying it twice gives the same file.
     if (op.kind != JournalOp::Kind::Write) {
-      if (const IoStatus cut = Truncate(*file, at + static_cast<std::int64_t>(op.bytes.size())); !cut) return cut;
+      if (const Status cut = Truncate(*file, at + static_cast<std::int64_t>(op.bytes.size())); !cut) return cut;
     }
   }
   for (std::size_t i = 0; i < touched.size(); ++i) {
@@ -51,35 +50,35 @@ IoStatus Journal::Apply(const WriteUnit& unit, std::size_t& failed) const {
         failed = op;
         break;
       }
-    if (const IoStatus synced = SyncData(touched[i].file); !synced) return synced;
+    if (const Status synced = SyncData(touched[i].file); !synced) return synced;
   }
   if (created) {
     failed = 0;
-    if (const IoStatus synced = SyncDirectory(directory_); !synced) return synced;
+    if (const Status synced = SyncDirectory(directory_); !synced) return synced;
   }
-  return IoStatus::Done();
+  return Status::Done();
 }
 
-IoStatus Journal::Empty() const {
+Status Journal::Empty() const {
   OpenedFile opened = OpenFile(PathOf(kJournalFile), OpenMode::WriteOrCreate);
   if (!opened.status) return opened.status;
-  if (const IoStatus cut = Truncate(opened.file, 0); !cut) return cut;
+  if (const Status cut = Truncate(opened.file, 0); !cut) return cut;
   return SyncData(opened.file);
 }
 
 RecoveryResult Journal::Recover() {
   pending_.reset();
   std::string bytes;
-  const IoStatus read = ReadWholeFile(PathOf(kJournalFile), bytes);
+  const Status read = ReadWholeFile(PathOf(kJournalFile), bytes);
   if (!read) {
-    if (read.error == ENOENT) return {};
+    if (read.IsNotFound()) return {};
     return {RecoveryOutcome::Failed, read};
   }
   DecodedJournal decoded = DecodeJournal(bytes);
   switch (decoded.check) {
     case JournalCheck::Empty: return {};
     case JournalCheck::Torn: {
-      const IoStatus emptied = Empty();
+      const Status emptied = Empty();
       return {emptied ? RecoveryOutcome::Discarded : RecoveryOutcome::Failed, emptied};
     }
     case JournalCheck::Whole: break;
@@ -87,31 +86,31 @@ RecoveryResult Journal::Recover() {
   WriteUnit unit;
   unit.Ops() = std::move(decoded.ops);
   std::size_t failed = 0;
-  if (const IoStatus applied = Apply(unit, failed); !applied) return {RecoveryOutcome::Failed, applied};
-  if (const IoStatus emptied = Empty(); !emptied) return {RecoveryOutcome::Failed, emptied};
+  if (const Status applied = Apply(unit, failed); !applied) return {RecoveryOutcome::Failed, applied};
+  if (const Status emptied = Empty(); !emptied) return {RecoveryOutcome::Failed, emptied};
   return {RecoveryOutcome::Applied, {}};
 }
 
-IoStatus Journal::FinishPending() {
-  if (!pending_) return IoStatus::Done();
+Status Journal::FinishPending() {
+  if (!pending_) return Status::Done();
   std::size_t failed = 0;
-  if (const IoStatus applied = Apply(*pending_, failed); !applied) return applied;
-  if (const IoStatus emptied = Empty(); !emptied) return emptied;
+  if (const Status applied = Apply(*pending_, failed); !applied) return applied;
+  if (const Status emptied = Empty(); !emptied) return emptied;
   pending_.reset();
-  return IoStatus::Done();
+  return Status::Done();
 }
 
 CommitResult Journal::Commit(WriteUnit& unit) {
   if (unit.Empty()) return {};
-  if (const IoStatus finished = FinishPending(); !finished) return {CommitPhase::NotJournaled, 0, finished};
+  if (const Status finished = FinishPending(); !finished) return {CommitPhase::NotJournaled, 0, finished};
 
   // An append names the size the file has now: applying it again later
   // writes the same bytes at the same place.
   for (JournalOp& op : unit.Ops()) {
     if (op.kind != JournalOp::Kind::Append) continue;
     std::int64_t size = 0;
-    const IoStatus sized = FileSizeOf(PathOf(op.file), size);
-    if (!sized && sized.error != ENOENT) return {CommitPhase::NotJournaled, 0, sized};
+    const Status sized = FileSizeOf(PathOf(op.file), size);
+    if (!sized && !sized.IsNotFound()) return {CommitPhase::NotJournaled, 0, sized};
     op.offset = sized ? size : 0;
   }
 
@@ -119,7 +118,7 @@ CommitResult Journal::Commit(WriteUnit& unit) {
     OpenedFile journal = OpenFile(PathOf(kJournalFile), OpenMode::WriteOrCreate);
     if (!journal.status) return {CommitPhase::NotJournaled, 0, journal.status};
     const std::string bytes = EncodeJournal(unit.Ops());
-    IoStatus status = WriteAt(journal.file, 0, bytes);
+    Status status = WriteAt(journal.file, 0, bytes);
     if (status) status = Truncate(journal.file, static_cast<std::int64_t>(bytes.size()));
     if (status) status = SyncData(journal.file);
     if (status && journal.created) status = SyncDirectory(directory_);
@@ -132,13 +131,13 @@ CommitResult Journal::Commit(WriteUnit& unit) {
   }
 
   std::size_t failed = 0;
-  if (const IoStatus applied = Apply(unit, failed); !applied) {
+  if (const Status applied = Apply(unit, failed); !applied) {
     pending_ = unit;
     return {CommitPhase::NotApplied, failed, applied};
   }
   // The files hold it all now. A journal that cannot be emptied is applied
   // again before the next unit, which changes nothing.
-  if (const IoStatus emptied = Empty(); !emptied) pending_ = unit;
+  if (const Status emptied = Empty(); !emptied) pending_ = unit;
   return {};
 }
 

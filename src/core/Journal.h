@@ -28,7 +28,7 @@ enum class CommitPhase {
 struct CommitResult {
   CommitPhase phase = CommitPhase::Done;
   std::size_t op = 0;  // the change that failed, for NotApplied
-  IoStatus status;
+  Status status;
   bool Committed() const { return phase != CommitPhase::NotJournaled; }
 };
 
@@ -41,7 +41,7 @@ enum class RecoveryOutcome {
 
 struct RecoveryResult {
   RecoveryOutcome outcome = RecoveryOutcome::Nothing;
-  IoStatus status;
+  Status status;
 };
 
 class Journal {
@@ -60,7 +60,7 @@ class Journal {
   CommitResult Commit(WriteUnit& unit);
 
   bool HasPending() const { return pending_.has_value(); }
-  IoStatus FinishPending();
+  Status FinishPending();
 
   // The unit being collected, if any; the record store, the log and the
   // configuration file put their writes into it instead of the files.
@@ -74,8 +74,8 @@ class Journal {
  private:
   std::filesystem::path PathOf(std::string_view file) const { return directory_ / file; }
   // Applies the changes and syncs every file they touched.
-  IoStatus Apply(const WriteUnit& unit, std::size_t& failed) const;
-  IoStatus Empty() const;
+  Status Apply(const WriteUnit& unit, std::size_t& failed) const;
+  Status Empty() const;
 
   std::filesystem::path directory_;
   std::optional<WriteUnit> pending_;

@@ -19,6 +19,7 @@
 #include "platform/Ui.h"
 #include "records/ShopFiles.h"
 #include "shop/ClockTexts.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 #include "shop/SettingChange.h"
 
@@ -63,7 +64,8 @@ bool CopyBackupSet(Shop& shop, Ui& ui, const std::filesystem::path& target, cons
   for (std::size_t copied = 0; copied < std::size(kBackupSet); ++copied) {
     const char* name = kBackupSet[copied];
     progress.Step(Format("Backup: copying %s", name), static_cast<long long>(copied));
-    if (CopyFileAtomically(shop.File(name), target / name) != CopyResult::Done) {
+    if (const Status copied = CopyFileAtomically(shop.File(name), target / name); !copied) {
+      RecordFailure(shop, copied);
       ui.WaitCursor(false);
       ui.Message("Unable to open file", "Problem", MessageButtons::Ok);
       return false;

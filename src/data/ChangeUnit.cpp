@@ -5,6 +5,7 @@
 #include "core/Journal.h"
 #include "core/WriteUnit.h"
 #include "platform/Ui.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -100,6 +101,9 @@ bool ChangeUnit::Commit() {
   shop_.journal.SetOpenUnit(nullptr);
   const CommitResult result = shop_.journal.Commit(*own_);
   committed_ = result.Committed();
+  // The clerk sees the failed write's own message; the cause goes to the
+  // diagnostics file.
+  RecordFailure(shop_, result.status);
   // The message comes last: a script that stops at it has nothing left to undo.
   const WriteUnit::Note* note = nullptr;
   if (result.phase != CommitPhase::Done) {

@@ -5,6 +5,7 @@
 #include "core/FileIo.h"
 #include "data/ChangeUnit.h"
 #include "platform/Ui.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 #include "records/ShopFiles.h"
 
@@ -16,6 +17,7 @@ constexpr const char* kNotPresent = "Data file: ct.cfg, not present.";
 bool LoadConfigBlock(Shop& shop, Ui& ui) {
   const OpenedFile opened = OpenFile(shop.File(kConfigFile), OpenMode::Read);
   if (!opened.status) {
+    RecordFailure(shop, opened.status);
     ui.Message(kNotPresent, "Fatal error");
     return false;
   }

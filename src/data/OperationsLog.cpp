@@ -5,6 +5,7 @@
 #include "core/FileIo.h"
 #include "data/ChangeUnit.h"
 #include "platform/Ui.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/ClockTexts.h"
@@ -20,15 +21,16 @@ std::string_view FailureCaption(LogFailureMessage failure) {
   return failure == LogFailureMessage::FatalError ? "Fatal error" : "Problem";
 }
 
-void ShowFailure(Ui& ui, LogFailureMessage failure) {
+void ShowFailure(Shop& shop, Ui& ui, LogFailureMessage failure, const Status& cause) {
+  RecordFailure(shop, cause);
   ui.Message(FailureText(failure), FailureCaption(failure), MessageButtons::Ok);
 }
 
 }  // namespace
 
 bool AppendLogEntry(Shop& shop, Ui& ui, std::string_view entry, LogFailureMessage failure) {
-  if (!OpenFile(shop.File(kLogFile), OpenMode::AppendOrCreate).status) {
-    ShowFailure(ui, failure);
+  if (const Status opened = OpenFile(shop.File(kLogFile), OpenMode::AppendOrCreate).status; !opened) {
+    ShowFailure(shop, ui, failure, opened);
     return false;
   }
   // A write the disk refuses is reported like an unopenable log, not passed over.
@@ -42,17 +44,16 @@ std::string LogEntryPrefix(Shop& shop) { return LogPrefix(TimeStamp(shop)); }
 bool RollOverLogIfLarge(Shop& shop, Ui& ui) {
   const OpenedFile opened = OpenFile(shop.File(kLogFile), OpenMode::WriteOrCreate);
   if (!opened.status) {
-    ShowFailure(ui, LogFailureMessage::Problem);
+    ShowFailure(shop, ui, LogFailureMessage::Problem, opened.status);
     return false;
   }
   std::int64_t size = 0;
   if (!SizeOf(opened.file, size) || size <= kLogRollOverSize) return true;
   // rename replaces the old log in one step. When it fails the log goes on
   // growing where it is, and the next start tries again.
-  if (!RenameFile(shop.File(kLogFile), shop.File(kOldLogFile)) || !SyncDirectory(shop.dataDir)) {
-    ShowFailure(ui, LogFailureMessage::Problem);
-    return true;
-  }
+  Status moved = RenameFile(shop.File(kLogFile), shop.File(kOldLogFile));
+  if (moved) moved = SyncDirectory(shop.dataDir);
+  if (!moved) ShowFailure(shop, ui, LogFailureMessage::Problem, moved);
   return true;
 }
 

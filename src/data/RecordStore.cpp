@@ -10,6 +10,7 @@
 #include "records/RecordKinds.h"
 #include "platform/Ui.h"
 #include "platform/PromptDialog.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -28,19 +29,18 @@ template <class Record>
 RecordRead ReadAtSlot(Shop& shop, Ui& ui, std::int32_t slot, Record& record) {
   using Kind = RecordKind<Record>;
   Record read{};
-  IoResult result = ReadRecordAt(PathOf<Record>(shop), slot, read);
+  Status result = ReadRecordAt(PathOf<Record>(shop), slot, read);
   // What a unit still being collected, or a journal still pending, will write
   // there is what the record is.
-  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<Record>(slot), &read, sizeof read)) result = IoResult::Done;
-  switch (result) {
-    case IoResult::NotOpened:
+  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<Record>(slot), &read, sizeof read)) result = Status::Done();
+  if (!result) {
+    RecordFailure(shop, result);
+    if (result.Operation() == FileOp::Open) {
       ui.Message(Kind::kNotPresent, kFatalError);
       return RecordRead::FileMissing;
-    case IoResult::Failed:
-      ui.Message(Kind::kReadFailed, kProblem);
-      return RecordRead::Unreadable;
-    case IoResult::Done:
-      break;
+    }
+    ui.Message(Kind::kReadFailed, kProblem);
+    return RecordRead::Unreadable;
   }
   record = read;
   return RecordRead::Done;
@@ -57,8 +57,13 @@ std::int32_t ReadByNumber(Shop& shop, Ui& ui, RecordFile<Record>& file, std::int
   return number;
 }
 
-// A record is written only into a file that is there.
-bool OpensForWriting(const std::filesystem::path& path) { return OpenFile(path, OpenMode::Write).status.Ok(); }
+// A record is written only into a file that is there; a file that is not is
+// recorded as the failure it is.
+bool OpensForWriting(Shop& shop, const std::filesystem::path& path) {
+  const Status opened = OpenFile(path, OpenMode::Write).status;
+  RecordFailure(shop, opened);
+  return opened.Ok();
+}
 
 template <class Record>
 std::string_view BytesOf(const Record& record) {
@@ -102,7 +107,7 @@ bool StoreRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, const Record& rec
     ui.Message("Invalid number.", kProblem);
     return false;
   }
-  if (!OpensForWriting(PathOf<Record>(shop))) {
+  if (!OpensForWriting(shop, PathOf<Record>(shop))) {
     ui.Message(Kind::kNotPresent, kProblem);
     return false;
   }
@@ -129,7 +134,7 @@ bool StoreNewRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   }
 
   const std::int32_t slot = NewRecordSlot(file.index);
-  if (!OpensForWriting(PathOf<Record>(shop))) {
+  if (!OpensForWriting(shop, PathOf<Record>(shop))) {
     ui.Message(Kind::kNotPresent, kFatalError);
     return false;
   }

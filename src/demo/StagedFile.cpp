@@ -1,10 +1,5 @@
 #include "demo/StagedFile.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "core/AtomicFile.h"
 #include "core/FileIo.h"
 
@@ -12,16 +7,6 @@ namespace ct {
 namespace {
 
 constexpr std::size_t kBufferBytes = 4 << 20;
-
-// A rename that refuses to replace. Where the file system cannot promise that,
-// a look first is the best there is.
-bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  std::error_code ec;
-  if (std::filesystem::exists(to, ec) || ec) return false;
-  return RenameFile(from, to).Ok();
-}
 
 }  // namespace
 
@@ -76,7 +61,7 @@ bool StagedFile::Finish() {
 
 bool StagedFile::Commit() {
   if (!finished_ || committed_) return false;
-  committed_ = RenameWithoutReplacing(staged_, target_);
+  committed_ = TheFileSystem().RenameWithoutReplacing(staged_, target_).Ok();
   if (committed_) SyncDirectory(target_.parent_path());
   return committed_;
 }

@@ -161,12 +161,12 @@ void Mailmerge(Shop& shop, Ui& ui) {
     if (pair.number > end) break;
     progress.Step(static_cast<long long>(at - first));
     MemberRecord& member = shop.members.current;
-    const IoResult read = ReadRecordAt(shop.File(RecordKind<MemberRecord>::kFileName), pair.slot, member);
-    if (read == IoResult::NotOpened) {
+    const Status read = ReadRecordAt(shop.File(RecordKind<MemberRecord>::kFileName), pair.slot, member);
+    if (!read && read.Operation() == FileOp::Open) {
       ui.Message(RecordKind<MemberRecord>::kNotPresent, "Fatal error");
       return;
     }
-    if (read != IoResult::Done) continue;
+    if (!read) continue;
     shop.members.currentSlot = pair.slot;
     if (!Selected(member, selection, shop.startUpTime.year)) continue;
     const std::string date = DateText(shop);

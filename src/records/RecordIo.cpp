@@ -1,7 +1,5 @@
 #include "records/RecordIo.h"
 
-#include <sys/mman.h>
-
 #include <cstring>
 
 namespace ct {
@@ -25,15 +23,15 @@ RecordReader::RecordReader(const std::filesystem::path& file, Access access) {
   opened_ = opened.status;
   std::int64_t size = 0;
   if (access != Access::MappedScan || !file_.IsOpen() || !SizeOf(file_, size) || size <= 0) return;
-  void* map = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, file_.Get(), 0);
-  if (map == MAP_FAILED) return;  // positioned reads serve then
-  ::madvise(map, static_cast<std::size_t>(size), MADV_WILLNEED);
-  mapped_ = static_cast<const unsigned char*>(map);
+  const unsigned char* mapped = nullptr;
+  // A file that cannot be mapped is read by position.
+  if (!file_.System().Map(file_, static_cast<std::size_t>(size), mapped)) return;
+  mapped_ = mapped;
   mappedSize_ = static_cast<std::size_t>(size);
 }
 
 RecordReader::~RecordReader() {
-  if (mapped_) ::munmap(const_cast<unsigned char*>(mapped_), mappedSize_);
+  if (mapped_) file_.System().Unmap(mapped_, mappedSize_);
 }
 
 bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
@@ -62,19 +60,10 @@ bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
   return whole;
 }
 
-IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size) {
-  RecordReader reader(file);
-  if (!reader.IsOpen()) return IoResult::NotOpened;
-  return reader.ReadAt(offset, out, size) ? IoResult::Done : IoResult::Failed;
-}
-
-IoResult WriteBytesAt(const std::filesystem::path& file, std::int64_t offset, const void* in, std::size_t size) {
-  // Opened for writing without being created or truncated.
-  OpenedFile opened = OpenFile(file, OpenMode::Write);
-  if (!opened.status) return IoResult::NotOpened;
-  const bool written = WriteAt(opened.file, offset, {static_cast<const char*>(in), size}).Ok();
-  const bool closed = opened.file.Close().Ok();
-  return written && closed ? IoResult::Done : IoResult::Failed;
+Status ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size) {
+  const OpenedFile opened = OpenFile(file, OpenMode::Read);
+  if (!opened.status) return opened.status;
+  return ReadExactlyAt(opened.file, offset, out, size);
 }
 
 }  // namespace ct

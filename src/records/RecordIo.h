@@ -1,7 +1,8 @@
 #pragma once
-// Positioned reads and writes of whole records. Every operation opens the file,
-// moves to slot x record size, reads or writes one record and closes it again;
-// no file stays open between operations.
+// Positioned reads of whole records. A read by path opens the file, reads one
+// record at slot x record size and closes it again; a RecordReader holds its
+// file for a scan. Writes go through the record store or a ChangeUnit, so
+// that they are journaled (docs/durability.md).
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +13,6 @@
 #include "core/FileIo.h"
 
 namespace ct {
-
-enum class IoResult { Done, NotOpened, Failed };
 
 // A file opened for reading, for the scans that read several records in turn.
 // A plain descriptor: a stream's buffer and locale cost more to set up than the
@@ -30,7 +29,7 @@ class RecordReader {
   RecordReader& operator=(const RecordReader&) = delete;
   bool IsOpen() const { return file_.IsOpen(); }
   // Why the file did not open.
-  const IoStatus& OpenStatus() const { return opened_; }
+  const Status& OpenStatus() const { return opened_; }
   // The mapped bytes of a MappedScan reader, or none when it reads by position.
   const unsigned char* Mapped() const { return mapped_; }
   std::size_t MappedSize() const { return mappedSize_; }
@@ -39,7 +38,7 @@ class RecordReader {
 
  private:
   FileDescriptor file_;
-  IoStatus opened_;
+  Status opened_;
   // Reads that follow on from the last one (a walk in slot order) are served
   // from one larger read ahead; a read elsewhere reads just what it asks for.
   std::vector<unsigned char> ahead_;
@@ -50,11 +49,9 @@ class RecordReader {
   std::size_t mappedSize_ = 0;
 };
 
-IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size);
-// The file must exist; it is not created. Not for command code: a change to
-// the shop's files goes through the record store or a ChangeUnit, so that it
-// is journaled (docs/durability.md); this is for tests and tools.
-IoResult WriteBytesAt(const std::filesystem::path& file, std::int64_t offset, const void* in, std::size_t size);
+// Exactly size bytes; a failure to open says FileOp::Open, a read that fails or
+// ends short FileOp::Read.
+Status ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size);
 
 template <class Record>
 constexpr std::int64_t RecordOffset(std::int32_t slot) {
@@ -63,11 +60,11 @@ constexpr std::int64_t RecordOffset(std::int32_t slot) {
 
 // The record is changed only when the whole of it was read.
 template <class Record>
-IoResult ReadRecordAt(const std::filesystem::path& file, std::int32_t slot, Record& record) {
+Status ReadRecordAt(const std::filesystem::path& file, std::int32_t slot, Record& record) {
   static_assert(std::is_trivially_copyable_v<Record>);
   Record read;
-  const IoResult result = ReadBytesAt(file, RecordOffset<Record>(slot), &read, sizeof read);
-  if (result == IoResult::Done) record = read;
+  Status result = ReadBytesAt(file, RecordOffset<Record>(slot), &read, sizeof read);
+  if (result) record = read;
   return result;
 }
 
@@ -78,12 +75,6 @@ bool ReadRecordAt(RecordReader& reader, std::int32_t slot, Record& record) {
   if (!reader.ReadAt(RecordOffset<Record>(slot), &read, sizeof read)) return false;
   record = read;
   return true;
-}
-
-template <class Record>
-IoResult WriteRecordAt(const std::filesystem::path& file, std::int32_t slot, const Record& record) {
-  static_assert(std::is_trivially_copyable_v<Record>);
-  return WriteBytesAt(file, RecordOffset<Record>(slot), &record, sizeof record);
 }
 
 }  // namespace ct

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "data/ActivityCounts.h"
 #include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/RecordFileCleaning.h"
@@ -9,7 +10,7 @@
 #include "records/ConfigReset.h"
 #include "records/ShopFiles.h"
 #include "reservations/ReservationFile.h"
-#include "shell/StartUpCheck.h"
+#include "shell/RecordFileLoad.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
 

@@ -1,62 +1,49 @@
-// The start-up's one pass over each record file: the index pairs, the sort
-// keys, the counters and, for films and members, what the first activity count
-// needs, all taken from one sequential read of the file.
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "shell/RecordFileLoad.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/FileIo.h"
 #include "core/FixedText.h"
+#include "core/PageAlignedBlock.h"
 #include "platform/Ui.h"
 #include "records/RecordIndex.h"
 #include "records/RecordKinds.h"
-#include "shell/StartUpCheck.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 
 namespace ct {
 namespace {
 
-// A read of this size copies from the page cache at full speed only into a
-// page-aligned buffer, at file offsets that are page-aligned too; malloc's
-// large blocks start 16 bytes past a page boundary, which makes read(2)
-// several times slower. Large enough to need few calls, small enough to stay
-// in the cache (256 KiB measured best between 128 KiB and 1 MiB).
-constexpr std::size_t kPage = 4096;
+// Read into a page-aligned block, at page-aligned offsets. Large enough to
+// need few calls, small enough to stay in the cache (256 KiB measured best
+// between 128 KiB and 1 MiB).
 constexpr std::size_t kChunkBytes = 256 * 1024;
-
-struct FreeAligned {
-  void operator()(unsigned char* p) const { std::free(p); }
-};
-using AlignedBytes = std::unique_ptr<unsigned char, FreeAligned>;
+static_assert(kChunkBytes % kPageBytes == 0);
 
 // One for the run: the file reset loads the files again, and a fresh block of
 // this size is fresh pages to fault in every time.
 unsigned char* Chunk() {
-  static const AlignedBytes chunk = [] {
-    void* p = nullptr;
-    if (::posix_memalign(&p, kPage, kChunkBytes) != 0) throw std::bad_alloc();
-    return AlignedBytes(static_cast<unsigned char*>(p));
-  }();
+  static const PageAlignedBlock chunk = AllocatePageAligned(kChunkBytes);
   return chunk.get();
 }
 
 // Hands the count records of a file of that many to take(firstSlot, bytes, n)
 // in runs of whole records, in file order, until they are all handed or a
-// read fails or ends short; a record that straddles two chunks is put
-// together first and handed on alone. Gives the records handed, and copies
-// the last of them into last.
+// read fails or ends short (then failure says which); a record that
+// straddles two chunks is put together first and handed on alone. Gives the
+// records handed, and copies the last of them into last.
 template <class Record, class Take>
 std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, unsigned char (&last)[sizeof(Record)],
-                              Take&& take) {
+                              Status& failure, Take&& take) {
   unsigned char* const chunk = Chunk();
   unsigned char straddling[sizeof(Record)];
   const unsigned char* lastHanded = nullptr;
@@ -69,7 +56,10 @@ std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, un
     // finds the end.
     const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(kChunkBytes, end - offset));
     std::size_t size = 0;
-    if (!ReadAt(file, offset, chunk, wanted, size) || size == 0) break;
+    if (Status read = ReadAt(file, offset, chunk, wanted, size); !read || size == 0) {
+      failure = read ? Status::PosixError(FileOp::Read, file.Path(), EIO) : std::move(read);
+      break;
+    }
     offset += static_cast<std::int64_t>(size);
     std::size_t at = 0;
     if (carried > 0) {
@@ -147,92 +137,144 @@ struct ActivityGathering<MemberRecord> {
   }
 };
 
+// Why a file cannot be loaded: the end of its message, and the failure
+// behind it when there was one.
+struct Refusal {
+  const char* problem = nullptr;
+  Status cause;
+};
+
+// The number of records the opened file holds, or 0 and why it cannot be loaded.
+template <class Record>
+std::int32_t RecordCount(const OpenedFile& opened, Refusal& refusal) {
+  if (!opened.status) {
+    refusal = {"not present.", opened.status};
+    return 0;
+  }
+  std::int64_t fileSize = 0;
+  if (Status sized = SizeOf(opened.file, fileSize); !sized || fileSize <= 0) {
+    refusal = {"no data.", std::move(sized)};
+    return 0;
+  }
+  const auto size = static_cast<std::uint64_t>(fileSize);
+  if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) {
+    refusal = {"corrupt.", {}};
+    return 0;
+  }
+  return static_cast<std::int32_t>(size / sizeof(Record));
+}
+
+// What the pass builds, sized once from the file: the live pairs go straight
+// into their place, the deleted ones apart, to go in front of them at the end.
+template <class Record>
+class IndexPass {
+  using Kind = RecordKind<Record>;
+
+ public:
+  explicit IndexPass(std::int32_t count) {
+    ResetIndex(index_, count);
+    if constexpr (Kind::kHasKeys) {
+      keys_.reserve(static_cast<std::size_t>(count) + 100);
+      keys_.resize(static_cast<std::size_t>(count));
+    }
+    index_.pairs.resize(static_cast<std::size_t>(count));
+    live_ = index_.pairs.data();
+    keyAt_ = keys_.data();
+  }
+
+  // The n whole records at bytes, the first of them at slot first. Written
+  // through plain pointers in a tight loop, with the running state in
+  // locals: per record this is a few loads and stores. A function of its
+  // own: inlined into the load, the loop runs short of registers and keeps
+  // its state on the stack.
+  [[gnu::noinline]] void Take(std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+    // Copies in registers: the key stores are of characters, which may
+    // alias anything, and would make the members reload.
+    IndexPair* const liveOut = live_;
+    SortKey* const keyOut = keyAt_;
+    std::size_t liveNow = liveCount_;
+    std::int32_t lastNow = lastLive_;
+    bool inOrder = liveInOrder_;
+    bool deletedInOrder = deletedInOrder_;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const unsigned char* at = bytes + static_cast<std::size_t>(i) * sizeof(Record);
+      const std::int32_t slot = first + i;
+      std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
+      if constexpr (Kind::kHasKeys) {
+        const std::size_t key = NameOffset<Record>();
+        keyOut[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
+        activity_.See(at, number);
+        // A number below 1 marks a deleted record, whatever the file holds there.
+        if (number < 1) number = -1;
+      }
+      if (IsLiveNumber(number)) [[likely]] {
+        inOrder &= number >= lastNow;
+        lastNow = number;
+        liveOut[liveNow++] = {number, slot};
+      } else {
+        deletedInOrder = deletedInOrder && (deleted_.empty() || number >= deleted_.back().number);
+        deleted_.push_back({number, slot});
+      }
+    }
+    liveCount_ = liveNow;
+    lastLive_ = lastNow;
+    liveInOrder_ = inOrder;
+    deletedInOrder_ = deletedInOrder;
+  }
+
+  // The pairs in number order, the deleted ones in front, and the index, the
+  // keys and what was gathered handed to the shop; last is the last record
+  // read, which the first activity count leaves current.
+  void Finish(Shop& shop, RecordFile<Record>& file, const unsigned char* last) {
+    index_.pairs.resize(liveCount_);
+    const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
+    if (!liveInOrder_) std::stable_sort(index_.pairs.begin(), index_.pairs.end(), byNumber);
+    if (!deletedInOrder_) std::stable_sort(deleted_.begin(), deleted_.end(), byNumber);
+    index_.onSystemCount = static_cast<std::int32_t>(index_.pairs.size());
+    index_.deletedCount = static_cast<std::int32_t>(deleted_.size());
+    index_.pairs.insert(index_.pairs.begin(), deleted_.begin(), deleted_.end());
+    activity_.Done(shop, last);
+    file.index = std::move(index_);
+    file.keys = std::move(keys_);
+  }
+
+ private:
+  RecordIndex index_;
+  IndexPairs deleted_;
+  SortKeys keys_;
+  ActivityGathering<Record> activity_;
+  IndexPair* live_ = nullptr;
+  SortKey* keyAt_ = nullptr;
+  std::size_t liveCount_ = 0;
+  bool liveInOrder_ = true;
+  bool deletedInOrder_ = true;
+  std::int32_t lastLive_ = 0;
+};
+
 template <class Record>
 bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
-  using Kind = RecordKind<Record>;
-  const std::string name(Kind::kFileName);
-  auto fatal = [&](const char* what) {
+  const std::string name(RecordKind<Record>::kFileName);
+  auto fatal = [&](const char* what, const Status& cause) {
+    RecordFailure(shop, cause);
     ui.Message(Format("Data file: %s, %s", name.c_str(), what), "Fatal error", MessageButtons::Ok);
     return false;
   };
   const OpenedFile opened = OpenFile(shop.File(name), OpenMode::Read);
-  const FileDescriptor& in = opened.file;
-  std::int64_t fileSize = 0;
-  if (!in.IsOpen()) return fatal("not present.");
-  if (!SizeOf(in, fileSize) || fileSize <= 0) return fatal("no data.");
-  const auto size = static_cast<std::uint64_t>(fileSize);
-  if (size % sizeof(Record) != 0 || size / sizeof(Record) > 0x7FFFFFFF) return fatal("corrupt.");
-  const auto count = static_cast<std::int32_t>(size / sizeof(Record));
-  ::posix_fadvise(in.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-
+  Refusal refusal;
+  const std::int32_t count = RecordCount<Record>(opened, refusal);
+  if (refusal.problem) return fatal(refusal.problem, refusal.cause);
+  opened.file.System().AdviseSequentialRead(opened.file);
   try {
-    // Sized once from the file: the live pairs go straight into their place,
-    // the deleted ones apart, to go in front of them at the end.
-    RecordIndex index;
-    ResetIndex(index, count);
-    IndexPairs deleted;
-    SortKeys keys;
-    if constexpr (Kind::kHasKeys) {
-      keys.reserve(static_cast<std::size_t>(count) + 100);
-      keys.resize(static_cast<std::size_t>(count));
-    }
-    ActivityGathering<Record> activity;
-    // Written through plain pointers in a tight loop, with the running state
-    // in locals: per record this is a few loads and stores.
-    index.pairs.resize(static_cast<std::size_t>(count));
-    IndexPair* const live = index.pairs.data();
-    std::size_t liveCount = 0;
-    SortKey* const keyAt = keys.data();
-    bool liveInOrder = true, deletedInOrder = true;
-    std::int32_t lastLive = 0;
+    IndexPass<Record> pass(count);
     unsigned char last[sizeof(Record)];
+    Status failure;
     const std::int32_t read = ForEachRecordRun<Record>(
-        in, count, last, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-          // Copies in registers: the key stores are of characters, which may
-          // alias anything, and would make the captured ones reload.
-          IndexPair* const liveOut = live;
-          SortKey* const keyOut = keyAt;
-          std::size_t liveNow = liveCount;
-          std::int32_t lastNow = lastLive;
-          bool inOrder = liveInOrder;
-          for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* at = bytes + static_cast<std::size_t>(i) * sizeof(Record);
-            const std::int32_t slot = first + i;
-            std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
-            if constexpr (Kind::kHasKeys) {
-              const std::size_t key = NameOffset<Record>();
-              keyOut[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
-              activity.See(at, number);
-              // A number below 1 marks a deleted record, whatever the file holds there.
-              if (number < 1) number = -1;
-            }
-            if (IsLiveNumber(number)) [[likely]] {
-              inOrder &= number >= lastNow;
-              lastNow = number;
-              liveOut[liveNow++] = {number, slot};
-            } else {
-              deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
-              deleted.push_back({number, slot});
-            }
-          }
-          liveCount = liveNow;
-          lastLive = lastNow;
-          liveInOrder = inOrder;
-        });
+        opened.file, count, last, failure,
+        [&pass](std::int32_t first, const unsigned char* bytes, std::int32_t n) { pass.Take(first, bytes, n); });
     // A file that cannot be read to its end would leave records out of the
     // index, and a new record could then take a number one of them holds.
-    if (read < count) return fatal("not readable.");
-    index.pairs.resize(liveCount);
-    const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
-    if (!liveInOrder) std::stable_sort(index.pairs.begin(), index.pairs.end(), byNumber);
-    if (!deletedInOrder) std::stable_sort(deleted.begin(), deleted.end(), byNumber);
-    index.onSystemCount = static_cast<std::int32_t>(index.pairs.size());
-    index.deletedCount = static_cast<std::int32_t>(deleted.size());
-    index.pairs.insert(index.pairs.begin(), deleted.begin(), deleted.end());
-    // The first activity count leaves the last record current.
-    activity.Done(shop, last);
-    file.index = std::move(index);
-    file.keys = std::move(keys);
+    if (read < count) return fatal("not readable.", failure);
+    pass.Finish(shop, file, last);
   } catch (const std::bad_alloc&) {
     ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
     return false;

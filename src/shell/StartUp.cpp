@@ -1,12 +1,9 @@
 #include "shell/StartUp.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "core/FileIo.h"
 #include "core/FixedText.h"
@@ -22,6 +19,7 @@
 #include "members/MemberDialogs.h"
 #include "platform/Ui.h"
 #include "reservations/ReservationFile.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/RecordCountLine.h"
@@ -35,8 +33,9 @@ const char* PasswordState(const Shop& shop) { return shop.passwordMode == Passwo
 
 // At start-up a missing book is reported as missing, not as unreadable.
 bool ReadTodaysReservations(Shop& shop, Ui& ui) {
-  std::error_code ec;
-  if (!std::filesystem::exists(shop.File(kReservationFile), ec)) {
+  std::int64_t size = 0;
+  if (const Status there = FileSizeOf(shop.File(kReservationFile), size); !there) {
+    RecordFailure(shop, there);
     ui.Message("Data file: resn.dat, not present.", "Fatal error", MessageButtons::Ok);
     return false;
   }
@@ -47,8 +46,7 @@ bool ReadTodaysReservations(Shop& shop, Ui& ui) {
 // are replaced beside their old selves. Refused here, before anything is read
 // or written, rather than at the first sale.
 bool DataDirectoryWritable(Shop& shop, Ui& ui) {
-  IoStatus status;
-  if (::access(shop.dataDir.c_str(), W_OK) != 0) status = IoStatus::Failed(errno);
+  Status status = TheFileSystem().CheckWritable(shop.dataDir);
   if (status) {
     const OpenedFile journal = OpenFile(shop.File(kJournalFile), OpenMode::WriteOrCreate);
     status = journal.status;
@@ -56,10 +54,19 @@ bool DataDirectoryWritable(Shop& shop, Ui& ui) {
     if (status && journal.created) status = SyncDirectory(shop.dataDir);
   }
   if (status) return true;
+  RecordFailure(shop, status);
   ui.Message(Format("The shop's data directory %s cannot be written (%s). Nothing has been changed.",
-                    shop.dataDir.string().c_str(), IoErrorText(status).c_str()),
+                    shop.dataDir.string().c_str(), status.Reason().c_str()),
              "Fatal error", MessageButtons::Ok);
   return false;
+}
+
+// A failure as a technician needs it to mend the disk: the file, by its name
+// when it is one of the data directory's, and the system's reason.
+std::string FailureText(const Shop& shop, const Status& failure) {
+  const std::filesystem::path& file = failure.Path();
+  const std::string name = shop.File(file.filename().string()) == file ? file.filename().string() : file.string();
+  return name + ": " + failure.Reason();
 }
 
 // A run that died half-way through a change left it whole in the journal, or
@@ -77,9 +84,10 @@ bool FinishInterruptedChange(Shop& shop, Ui& ui) {
     case RecoveryOutcome::Failed:
       break;
   }
+  RecordFailure(shop, recovered.status);
   ui.Message(Format("The last transaction before the interruption cannot be completed (%s). "
                     "Nothing has been changed; start again once the disk can be written.",
-                    IoErrorText(recovered.status).c_str()),
+                    FailureText(shop, recovered.status).c_str()),
              "Fatal error", MessageButtons::Ok);
   return false;
 }

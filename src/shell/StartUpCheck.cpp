@@ -20,6 +20,7 @@
 #include "platform/Ui.h"
 #include "core/Calendar.h"
 #include "reservations/ReservationFile.h"
+#include "shell/RecordFileLoad.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/ClockTexts.h"

@@ -104,7 +104,7 @@ bool Settings::Set(std::string_view key, std::string_view value) {
     entries_.insert(firstSection, Entry{"", std::string(key), line});
   }
   if (file_.empty()) return true;
-  return ReplaceFileAtomically(file_, Text());
+  return ReplaceFileAtomically(file_, Text()).Ok();
 }
 
 bool Settings::SetBool(std::string_view key, bool value) { return Set(key, value ? "1" : "0"); }

@@ -6,6 +6,7 @@
 #include "records/RecordIndex.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
+#include "shop/FailureLog.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -13,12 +14,14 @@ namespace {
 
 using Kind = RecordKind<StockRecord>;
 
-bool Reported(Ui& ui, IoResult result, std::string_view failed) {
-  switch (result) {
-    case IoResult::Done: return true;
-    case IoResult::NotOpened: ui.Message(Kind::kNotPresent, "Fatal error"); return false;
-    case IoResult::Failed: ui.Message(failed, "Problem"); return false;
-  }
+// A file that did not open shows as missing, any other failure as `failed`.
+bool Reported(Shop& shop, Ui& ui, const Status& result, std::string_view failed) {
+  if (result) return true;
+  RecordFailure(shop, result);
+  if (result.Operation() == FileOp::Open)
+    ui.Message(Kind::kNotPresent, "Fatal error");
+  else
+    ui.Message(failed, "Problem");
   return false;
 }
 
@@ -32,17 +35,18 @@ std::optional<std::int32_t> StockSlot(const Shop& shop, std::int32_t number) {
 
 bool ReadStockLine(Shop& shop, Ui& ui, std::int32_t slot) {
   StockRecord line = shop.stock.current;
-  IoResult read = ReadRecordAt(shop.File(Kind::kFileName), slot, line);
+  Status read = ReadRecordAt(shop.File(Kind::kFileName), slot, line);
   // What a unit still being collected will write there is what the line is.
-  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<StockRecord>(slot), &line, sizeof line)) read = IoResult::Done;
-  if (!Reported(ui, read, "Not able to read mans.dat")) return false;
+  if (shop.journal.Overlay(Kind::kFileName, RecordOffset<StockRecord>(slot), &line, sizeof line)) read = Status::Done();
+  if (!Reported(shop, ui, read, "Not able to read mans.dat")) return false;
   shop.stock.current = line;
   shop.stock.currentSlot = slot;
   return true;
 }
 
 bool WriteStockLine(Shop& shop, Ui& ui, std::int32_t slot, const StockRecord& line) {
-  if (!OpenFile(shop.File(Kind::kFileName), OpenMode::Write).status) return Reported(ui, IoResult::NotOpened, {});
+  if (const Status opened = OpenFile(shop.File(Kind::kFileName), OpenMode::Write).status; !opened)
+    return Reported(shop, ui, opened, {});
   ChangeUnit unit(shop, ui);
   unit.Write(Kind::kFileName, RecordOffset<StockRecord>(slot),
              std::string_view(reinterpret_cast<const char*>(&line), sizeof line), Kind::kNewWriteFailed, "Problem");

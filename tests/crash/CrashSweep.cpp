@@ -8,7 +8,8 @@
 //     after it, all of them the same one,
 //   - members and films agree about every film on hire,
 //   - the log holds the transaction's entry once if it happened, else not,
-//   - a failed write showed a message and the program did not crash.
+//   - a failed write showed a message and the program did not crash, and the
+//     diagnostics file beside the data names the failure's cause.
 //
 //   crash_sweep CINETROVE MAKE_SHOP DIR NAME...
 //   crash_sweep CINETROVE MAKE_SHOP DIR --random-kill TRIALS NAME
@@ -91,12 +92,16 @@ Run RunProgram(const fs::path& program, const fs::path& dir, const fs::path& scr
   return run;
 }
 
-// The shop's files: everything but the log, the journal and the runner's own.
+constexpr const char* kDiagnostics = "cinetrove-errors.log";
+
+// The shop's files: everything but the log, the journal, the diagnostics file
+// and the runner's own.
 std::map<std::string, std::string> ShopFiles(const fs::path& dir) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (name[0] == '.' || name == "bun4.dat" || name == "bun2.dat" || name == "ct.jnl") continue;
+    if (name[0] == '.' || name == "bun4.dat" || name == "bun2.dat" || name == "ct.jnl" || name == kDiagnostics)
+      continue;
     files[name] = ReadAll(entry.path());
   }
   return files;
@@ -227,9 +232,13 @@ class Sweep {
       const char* fault;
       long count;
       bool ends;
-    } plans[] = {{"exit-after-write", writes, true}, {"tear-write", writes, true}, {"exit-after-sync", syncs, true},
-                 {"fail-write:%ld:ENOSPC", writes, false}, {"fail-write:%ld:EIO", writes, false},
-                 {"fail-sync:%ld:EIO", syncs, false}};
+      const char* cause;  // the system's text of the injected errno
+    } plans[] = {{"exit-after-write", writes, true, ""},
+                 {"tear-write", writes, true, ""},
+                 {"exit-after-sync", syncs, true, ""},
+                 {"fail-write:%ld:ENOSPC", writes, false, "No space left on device"},
+                 {"fail-write:%ld:EIO", writes, false, "Input/output error"},
+                 {"fail-sync:%ld:EIO", syncs, false, "Input/output error"}};
     for (const auto& plan : plans) {
       for (long n = 1; n <= plan.count; ++n) {
         char fault[64];
@@ -246,6 +255,8 @@ class Sweep {
           if (run.transcript != ref.transcript && run.transcript.find("\"Problem\"") == std::string::npos &&
               run.transcript.find("\"Fatal error\"") == std::string::npos)
             Fail(s.name, std::string(fault) + ": the failure was not shown:\n" + run.transcript);
+          if (run.transcript != ref.transcript && ReadAll(dir / kDiagnostics).find(plan.cause) == std::string::npos)
+            Fail(s.name, std::string(fault) + ": the diagnostics file does not name the cause");
         }
         CheckAfterRestart(s, dir, fault, true);
         ++trials_;

@@ -12,7 +12,7 @@
 #include "data/RecordStore.h"
 #include "lists/AlphaEntry.h"
 #include "lists/AlphabeticalFile.h"
-#include "shell/StartUpCheck.h"
+#include "shell/RecordFileLoad.h"
 #include "support/FieldBytes.h"
 #include "support/RecordFixtures.h"
 #include "support/TestShop.h"

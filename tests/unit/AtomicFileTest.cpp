@@ -3,6 +3,7 @@
 
 #include "core/AtomicFile.h"
 #include "support/FieldBytes.h"
+#include "support/MemoryFileSystem.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -33,26 +34,26 @@ TEST(AtomicFile, CreatesAFileThatWasNotThere) {
   EXPECT_EQ(ReadFileBytes(file), bytes);
 }
 
-// A failure at any step up to the rename, a crash included, leaves the old
-// file as it was.
+// A failure at any step up to the rename leaves the old file as it was, no
+// temporary file behind, and says which step it was.
 TEST(AtomicFile, AFailureBeforeTheRenameLeavesTheOldFileWhole) {
-  for (ReplaceStep failing : {ReplaceStep::Create, ReplaceStep::Write, ReplaceStep::Sync, ReplaceStep::Rename}) {
-    SCOPED_TRACE(static_cast<int>(failing));
-    test::TempDir dir;
-    const auto file = dir.path() / "ct.cfg";
+  for (FileOp failing : {FileOp::Open, FileOp::Write, FileOp::Sync, FileOp::Rename}) {
+    SCOPED_TRACE(NameOf(failing));
+    test::MemoryFileSystem files;
+    const ScopedFileSystem installed(files);
+    files.AddDirectory("/shop");
+    const std::filesystem::path file = "/shop/ct.cfg";
     const std::string old = test::PatternBytes(2870, 1);
     WriteFileBytes(file, old);
 
-    std::vector<ReplaceStep> reached;
-    const bool replaced = ReplaceFileAtomically(file, test::PatternBytes(2870, 2), [&](ReplaceStep step) {
-      reached.push_back(step);
-      return step != failing;
-    });
+    files.FailNext(failing, EIO);
+    const Status replaced = ReplaceFileAtomically(file, test::PatternBytes(2870, 2));
 
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(reached.back(), failing);
+    EXPECT_EQ(replaced.Operation(), failing);
+    EXPECT_EQ(replaced.Path(), ReplacementPath(file));
     EXPECT_EQ(ReadFileBytes(file), old);
-    EXPECT_FALSE(std::filesystem::exists(ReplacementPath(file)));
+    EXPECT_FALSE(files.Exists(ReplacementPath(file)));
   }
 }
 

@@ -16,8 +16,9 @@
 namespace ct {
 namespace {
 
+// In memory: what a unit writes and when, not how the disk takes it.
 struct UnitShop {
-  test::TestShop t;
+  test::MemoryShop t;
   UnitShop() {
     test::WriteAndLoad(t.File("member.dat"), t.shop.members,
                        {test::MakeMember(1, "SMITH"), test::MakeMember(2, "JONES")});

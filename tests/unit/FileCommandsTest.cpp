@@ -8,7 +8,7 @@
 #include "data/Backup.h"
 #include "records/RecordIndex.h"
 #include "shell/FileReset.h"
-#include "shell/StartUpCheck.h"
+#include "shell/RecordFileLoad.h"
 #include "shop/Settings.h"
 #include "support/Faults.h"
 #include "support/RecordFixtures.h"
@@ -155,13 +155,17 @@ TEST(AtomicCopy, AFailedCopyLeavesThePreviousCopyWhole) {
   test::WriteFileBytes(target, "old copy");
   // The file beside the target cannot be made: the old copy stays.
   std::filesystem::create_directory(dir.path() / "copy.dat.new");
-  EXPECT_EQ(CopyFileAtomically(source, target), CopyResult::TargetFailed);
+  const Status blocked = CopyFileAtomically(source, target);
+  EXPECT_FALSE(blocked);
+  EXPECT_EQ(blocked.Path(), dir.path() / "copy.dat.new") << "the target's side failed";
   EXPECT_EQ(test::ReadFileBytes(target), "old copy");
   std::filesystem::remove(dir.path() / "copy.dat.new");
 
-  EXPECT_EQ(CopyFileAtomically(dir.path() / "missing", target), CopyResult::SourceNotOpened);
+  const Status missing = CopyFileAtomically(dir.path() / "missing", target);
+  EXPECT_TRUE(missing.IsNotFound() && missing.Operation() == FileOp::Open && missing.Path() == dir.path() / "missing")
+      << "the source did not open";
   EXPECT_EQ(test::ReadFileBytes(target), "old copy");
-  EXPECT_EQ(CopyFileAtomically(source, target), CopyResult::Done);
+  EXPECT_TRUE(CopyFileAtomically(source, target).Ok());
   EXPECT_EQ(test::ReadFileBytes(target), "new bytes");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "copy.dat.new"));
 }

@@ -12,6 +12,7 @@
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"
+#include "support/RecordWrites.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -101,7 +102,7 @@ TEST_F(NameSearchTest, ARecordDeletedDuringTheRunIsNeverOffered) {
   ASSERT_EQ(FindMember(t.shop, t.ui, 17, false), 17);
   MemberRecord record = file.current;
   MarkDeleted(record);
-  ASSERT_EQ(WriteRecordAt(path, file.currentSlot, record), IoResult::Done);
+  ASSERT_TRUE(test::WriteRecordAt(path, file.currentSlot, record).Ok());
   ASSERT_TRUE(DeleteEntry(file.index, file.keys, 17, file.currentSlot));
 
   EXPECT_EQ(SlotsFound("SMITH"), (std::vector<std::int32_t>{0, 3}));

@@ -14,6 +14,7 @@
 #include "records/MemberRecord.h"
 #include "records/RecordIo.h"
 #include "records/StockRecord.h"
+#include "support/RecordWrites.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -48,12 +49,12 @@ void ExpectRoundTrip(const Record& record, const ByteImage& image) {
   test::TempDir dir;
   const auto file = dir.path() / "records.dat";
   test::WriteFileBytes(file, std::string(2 * sizeof(Record), '\x5A'));
-  ASSERT_EQ(WriteRecordAt(file, 1, record), IoResult::Done);
+  ASSERT_TRUE(test::WriteRecordAt(file, 1, record).Ok());
   const std::string onDisk = test::ReadFileBytes(file);
   EXPECT_EQ(onDisk.substr(0, sizeof(Record)), std::string(sizeof(Record), '\x5A')) << "slot 0 untouched";
   EXPECT_EQ(onDisk.substr(sizeof(Record)), image.bytes());
   Record back{};
-  ASSERT_EQ(ReadRecordAt(file, 1, back), IoResult::Done);
+  ASSERT_TRUE(ReadRecordAt(file, 1, back).Ok());
   EXPECT_EQ(BytesOf(back), image.bytes());
 }
 

@@ -15,6 +15,7 @@
 #include "data/RecordStore.h"
 #include "support/RecordFixtures.h"
 #include "support/RecordKindsUnderTest.h"
+#include "support/RecordWrites.h"
 #include "support/Faults.h"
 #include "support/TestShop.h"
 
@@ -46,9 +47,9 @@ class RecordStoreTest : public ::testing::Test {
   void Delete(std::int32_t number) {
     const std::int32_t slot = SlotOf(number);
     Record record{};
-    ASSERT_EQ(ReadRecordAt(path, slot, record), IoResult::Done);
+    ASSERT_TRUE(ReadRecordAt(path, slot, record).Ok());
     MarkDeleted(record);
-    ASSERT_EQ(WriteRecordAt(path, slot, record), IoResult::Done);
+    ASSERT_TRUE(test::WriteRecordAt(path, slot, record).Ok());
     ASSERT_TRUE(DeleteEntry(file.index, file.keys, number, slot));
   }
 
@@ -64,7 +65,8 @@ class RecordStoreTest : public ::testing::Test {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
   }
 
-  test::TestShop t;
+  // In memory: the store's logic, not the disk, is under test here.
+  test::MemoryShop t;
   RecordFile<Record>& file = Kind::Of(t.shop);
   std::filesystem::path path = t.File(Kind::kFile);
 };
@@ -132,7 +134,7 @@ TYPED_TEST(RecordStoreTest, ReadFailuresShowTheirMessagesAndLeaveTheCurrentRecor
   EXPECT_EQ(Kind::Find(this->t.shop, this->t.ui, 3), 0);
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kReadFailed), "Problem"}}));
 
-  std::filesystem::remove(this->path);
+  test::RemoveFileBytes(this->path);
   EXPECT_EQ(Kind::Find(this->t.shop, this->t.ui, 2), 0);
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Fatal error"}}));
 
@@ -151,10 +153,10 @@ TYPED_TEST(RecordStoreTest, WriteFailuresShowTheirMessagesAndWriteNothing) {
   EXPECT_EQ(test::ReadFileBytes(this->path), before);
 
   this->file.current.number = 2;
-  std::filesystem::remove(this->path);
+  test::RemoveFileBytes(this->path);
   EXPECT_FALSE(Kind::Write(this->t.shop, this->t.ui));
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{std::string(Kind::kNotPresent), "Problem"}}));
-  EXPECT_FALSE(std::filesystem::exists(this->path)) << "the file is not created";
+  EXPECT_FALSE(test::FileExists(this->path)) << "the file is not created";
 
   // A full disk: the journal cannot be written, so the record is not either.
   test::WriteFileBytes(this->path, before);
@@ -194,7 +196,7 @@ TYPED_TEST(RecordStoreTest, NameSearchFailuresShowTheirMessages) {
   // while the find dialog is open is read on to the last match.
   test::WriteFileBytes(this->path, bytes);
   dialogs.slots.clear();
-  dialogs.beforeNext = [&] { std::filesystem::remove(this->path); };
+  dialogs.beforeNext = [&] { test::RemoveFileBytes(this->path); };
   EXPECT_EQ(Kind::Find(shop, ui, 0, false, "??"), 0);
   EXPECT_EQ(dialogs.slots.size(), bytes.size() / sizeof(Record));
   EXPECT_EQ(this->TakeMessages(), (std::vector<Shown>{{"No match found", "Finished"}}));
@@ -274,7 +276,7 @@ TYPED_TEST(RecordStoreTest, AFailedStoreLeavesIndexKeysAndCountersAsTheyWere) {
     if (c.fullDevice)
       full.emplace();
     else
-      std::filesystem::remove(this->path);
+      test::RemoveFileBytes(this->path);
     const RecordIndex before = this->file.index;
     const SortKeys keysBefore(this->file.keys.begin(), this->file.keys.begin() + before.recordCount);
     const std::int32_t offered = LowestFreeNumber(this->file.index);
@@ -294,7 +296,7 @@ TYPED_TEST(RecordStoreTest, AFailedStoreLeavesIndexKeysAndCountersAsTheyWere) {
     for (std::size_t s = 0; s < keysBefore.size(); ++s) EXPECT_EQ(this->file.keys[s].first, keysBefore[s].first);
     EXPECT_FALSE(FindEntry(this->file.index, offered).found);
     EXPECT_EQ(LowestFreeNumber(this->file.index), offered);
-    std::filesystem::remove(this->path);
+    test::RemoveFileBytes(this->path);
   }
 }
 
@@ -311,7 +313,7 @@ TYPED_TEST(RecordStoreTest, StoringANumberInUseOrBelowOneIsRefused) {
 }
 
 TEST(StockLineStore, NewLinesUseTheSameIndexWithoutKeys) {
-  test::TestShop t;
+  test::MemoryShop t;
   RecordFile<StockRecord>& stock = t.shop.stock;
   const auto path = t.File("mans.dat");
   test::WriteAndLoad(path, stock, {test::MakeStockLine(1, "SWEETS"), test::MakeStockLine(-1, "OLD LINE"),
@@ -331,7 +333,7 @@ TEST(StockLineStore, NewLinesUseTheSameIndexWithoutKeys) {
   EXPECT_EQ(stock.index.recordCount, 4);
   EXPECT_EQ(stock.index.deletedCount, 0);
 
-  std::filesystem::remove(path);
+  test::RemoveFileBytes(path);
   stock.current = test::MakeStockLine(5, "CASES");
   EXPECT_FALSE(StoreNewRecord(t.shop, t.ui, stock));
   test::WriteFileBytes(path, bytes);

@@ -7,6 +7,7 @@
 #include "core/FixedText.h"
 #include "records/ConfigBlock.h"
 #include "shell/StartUpCheck.h"
+#include "shop/FailureLog.h"
 #include "core/Stamps.h"
 #include "support/RecordFixtures.h"
 #include "support/ReservationImages.h"
@@ -33,12 +34,15 @@ struct ShopFiles : test::TestShop {
     test::WriteFileBytes(File("resn.dat"), test::ReservationBookImage());
   }
 
+  // The shop's files; the diagnostics file beside them is checked apart.
   std::map<std::string, std::string> Snapshot() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-      files[entry.path().filename().string()] = test::ReadFileBytes(entry.path());
+      if (entry.path().filename() != kFailureLogFile)
+        files[entry.path().filename().string()] = test::ReadFileBytes(entry.path());
     return files;
   }
+  std::string Diagnostics() const { return test::ReadFileBytes(File(kFailureLogFile)); }
 };
 
 TEST(StartUpCheck, EachBrokenFileStopsTheStartWithItsOneMessage) {
@@ -70,6 +74,12 @@ TEST(StartUpCheck, EachBrokenFileStopsTheStartWithItsOneMessage) {
     EXPECT_EQ(t.ui.messages[0].text, c.message);
     EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");
     EXPECT_EQ(t.Snapshot(), before) << c.message;
+    // A missing file is a failure of the system's, and its cause is kept; a
+    // file of the wrong size is not.
+    const std::string cause = c.size < 0 ? "1998-03-07 09:05:00 open " + t.File(c.file).string() +
+                                                ": No such file or directory\n"
+                                          : "";
+    EXPECT_EQ(t.Diagnostics(), cause) << c.message;
   }
 }
 
@@ -79,6 +89,7 @@ TEST(StartUpCheck, ARecordFileThatCannotBeReadStopsTheStart) {
   // Each small file is one read, in the order films, members, stock.
   const char* const messages[] = {"Data file: film.dat, not readable.", "Data file: member.dat, not readable.",
                                   "Data file: mans.dat, not readable."};
+  const char* const files[] = {"film.dat", "member.dat", "mans.dat"};
   for (long read = 1; read <= 3; ++read) {
     ShopFiles t;
     const auto before = t.Snapshot();
@@ -89,6 +100,8 @@ TEST(StartUpCheck, ARecordFileThatCannotBeReadStopsTheStart) {
     EXPECT_EQ(t.ui.messages[0].text, messages[read - 1]);
     EXPECT_EQ(t.ui.messages[0].caption, "Fatal error");
     EXPECT_EQ(t.Snapshot(), before) << read;
+    EXPECT_EQ(t.Diagnostics(),
+              "1998-03-07 09:05:00 read " + t.File(files[read - 1]).string() + ": Input/output error\n");
   }
 }
 

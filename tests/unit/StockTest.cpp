@@ -44,7 +44,7 @@ TEST_F(StockShop, ASaleWhoseLogCannotBeWrittenStillTakesItsMoney) {
   SellStock(t.shop, ui);
 
   StockRecord stored{};
-  ASSERT_EQ(ReadRecordAt(t.File("mans.dat"), 1, stored), IoResult::Done);
+  ASSERT_TRUE(ReadRecordAt(t.File("mans.dat"), 1, stored).Ok());
   EXPECT_EQ(stored.quantity, 0);
   EXPECT_FLOAT_EQ(t.shop.config.takingsToday, 10.0f + 10 * 0.45f);
   ASSERT_EQ(ui.messages.size(), 2u);

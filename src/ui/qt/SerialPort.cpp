@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/FileIo.h"
+#include "core/PosixFileSystem.h"
 
 namespace ct::qt {
 namespace {
@@ -14,9 +15,11 @@ namespace {
 bool CurrentLineSettings(const QString& device, termios& settings) {
   // A terminal is opened without becoming the controlling one and without
   // waiting for a carrier: flags the file layer has no use for elsewhere.
-  const FileDescriptor fd(::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  const QByteArray name = device.toLocal8Bit();
+  const FileDescriptor fd(PosixFileSystem(), ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC),
+                          name.toStdString());
   if (!fd.IsOpen()) return false;
-  return ::tcgetattr(fd.Get(), &settings) == 0;
+  return ::tcgetattr(fd.Handle(), &settings) == 0;
 }
 
 }  // namespace

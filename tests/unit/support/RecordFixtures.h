@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "records/RecordKinds.h"
 #include "records/SortKeys.h"
 #include "records/StockRecord.h"
+#include "support/TestShop.h"
 
 namespace ct::test {
 
@@ -45,8 +45,9 @@ inline StockRecord MakeStockLine(std::int32_t number, std::string_view descripti
 
 template <class Record>
 void WriteRecordFile(const std::filesystem::path& file, const std::vector<Record>& records) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const Record& record : records) out.write(reinterpret_cast<const char*>(&record), sizeof record);
+  std::string bytes;
+  for (const Record& record : records) bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+  WriteFileBytes(file, bytes);
 }
 
 // Pairs in slot order, keys from the name, then the stable sort.

@@ -1,19 +1,19 @@
 #pragma once
-// Test support: a shop in a fresh temporary directory, and a Ui that records
-// what the program showed and answers from a queue.
+// Test support: a shop in a fresh temporary directory (or in memory), and a
+// Ui that records what the program showed and answers from a queue.
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Clock.h"
+#include "core/FileIo.h"
 #include "platform/NoDevicesUi.h"
 #include "shop/Shop.h"
+#include "support/MemoryFileSystem.h"
 
 namespace ct::test {
 
@@ -35,14 +35,26 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A test's own reads and writes go to the installed file system (the disk,
+// or memory) beneath any fault plan, which neither fails nor counts them.
+// A file that cannot be read reads as empty.
 inline std::string ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string bytes;
+  ReadWholeFile(TheFileSystem().BeneathFaults(), file, bytes);
+  return bytes;
 }
 
 inline void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  WriteWholeFile(TheFileSystem().BeneathFaults(), file, bytes);
+}
+
+inline bool FileExists(const std::filesystem::path& file) {
+  std::int64_t size = 0;
+  return TheFileSystem().BeneathFaults().FileSizeOf(file, size).Ok();
+}
+
+inline void RemoveFileBytes(const std::filesystem::path& file) {
+  static_cast<void>(TheFileSystem().BeneathFaults().Remove(file));
 }
 
 // Records messages and answers prompts, messages and selections from queues;
@@ -109,6 +121,26 @@ struct TestShop {
   FixedClock clock;
   Shop shop;
   RecordingUi ui;
+};
+
+// The same with the shop's directory in memory, installed for as long as it
+// lives: for the tests about logic rather than the disk.
+struct MemoryShop {
+  explicit MemoryShop(ClockReading now = MakeReading(7, 3, 1998, 9, 5))
+      : installed(files), clock(now), shop(Directory(files), clock) {}
+  std::filesystem::path File(std::string_view name) const { return shop.File(name); }
+
+  MemoryFileSystem files;
+  ScopedFileSystem installed;
+  FixedClock clock;
+  Shop shop;
+  RecordingUi ui;
+
+ private:
+  static std::filesystem::path Directory(MemoryFileSystem& files) {
+    files.AddDirectory("/shop");
+    return "/shop";
+  }
 };
 
 }  // namespace ct::test
