@@ -113,6 +113,13 @@ class Ui {
   virtual Reply Message(std::string_view text, std::string_view caption,
                         MessageButtons buttons = MessageButtons::Ok,
                         MessageIcon icon = MessageIcon::None) = 0;
+  // A message box whose Enter key presses `enter` rather than the first
+  // button: a question whose careless answer must be the safe one. A front end
+  // without default buttons shows it as Message does.
+  virtual Reply MessageWithDefault(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                   MessageIcon icon, Reply /*enter*/) {
+    return Message(text, caption, buttons, icon);
+  }
   // Shows the dialog until a press closes it; returns the closing button's id
   // (DialogModel::kCancel for Escape).
   virtual int RunDialog(DialogModel& dialog) = 0;

@@ -59,6 +59,16 @@ std::optional<std::string> QtUi::PromptPath(std::string_view question, std::stri
 }
 
 Reply QtUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon) {
+  return ShowMessageBox(text, caption, buttons, icon, std::nullopt);
+}
+
+Reply QtUi::MessageWithDefault(std::string_view text, std::string_view caption, MessageButtons buttons,
+                               MessageIcon icon, Reply enter) {
+  return ShowMessageBox(text, caption, buttons, icon, enter);
+}
+
+Reply QtUi::ShowMessageBox(std::string_view text, std::string_view caption, MessageButtons buttons,
+                           MessageIcon icon, std::optional<Reply> enter) {
   QMessageBox box(window_);
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(ToQt(caption));
@@ -77,6 +87,14 @@ Reply QtUi::Message(std::string_view text, std::string_view caption, MessageButt
     case MessageButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+  }
+  if (enter) {
+    switch (*enter) {
+      case Reply::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+      case Reply::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+      case Reply::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+      case Reply::No: box.setDefaultButton(QMessageBox::No); break;
+    }
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return Reply::Ok;
