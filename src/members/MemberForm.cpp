@@ -13,6 +13,7 @@ namespace ct {
 namespace {
 
 constexpr int kNumberField = 1134;
+constexpr int kDateOfBirthField = 1147;
 constexpr int kJoinDateField = 1148;
 constexpr int kOkButton = 1;
 
@@ -35,7 +36,7 @@ const FormField<MemberRecord> kFields[] = {
     TextField<&M::comment>(1144, "Comment", 29),
     TextField<&M::creditCard>(1145, "Credit card", 39),
     NumberField<&M::totalHired>(1146, "Total hired", 19),
-    TextField<&M::dateOfBirth>(1147, "Date of birth", 11, "N/A"),
+    TextField<&M::dateOfBirth>(kDateOfBirthField, "Date of birth", 11, "N/A"),
     TextField<&M::joinDate>(kJoinDateField, "Join date", 11),
     TextField<&M::family1>(1299, "Family 1", 29),
     TextField<&M::family2>(1400, "Family 2", 29),
@@ -53,13 +54,14 @@ int FieldOf(MemberDetail detail) {
     case MemberDetail::Number: return kNumberField;
     case MemberDetail::Surname: return 1137;
     case MemberDetail::Category: return 1143;
+    case MemberDetail::DateOfBirth: return kDateOfBirthField;
   }
   return kNumberField;
 }
 
 }  // namespace
 
-DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault) {
+DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault, std::string_view fee) {
   DialogModel form;
   form.resourceId = kMemberForm;
   form.caption = mode == MemberFormMode::Amend ? "Amend member" : "NEW MEMBER";
@@ -67,7 +69,7 @@ DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDeta
     form.AddField(field.id, field.label, InitialText(shop, field, mode), field.chars, field.capitals).digits =
         field.digits;
   // The one field that keeps small letters.
-  form.AddField(kMembershipFeeField, "Membership fee", "0", 19, false);
+  form.AddField(kMembershipFeeField, "Membership fee", std::string(fee), 19, false);
   form.AddButton(kMemberFormNext, "Next").visible = mode == MemberFormMode::New;
   form.AddButton(kOkButton, "OK", true);
   form.AddButton(DialogModel::kCancel, "Cancel");
@@ -83,8 +85,9 @@ DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDeta
 
 void TakeMemberForm(const DialogModel& form, MemberRecord& member) { TakeFormFields(form, kFields, member); }
 
-MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode, std::optional<MemberDetail> atFault) {
-  DialogModel form = MemberForm(shop, mode, atFault);
+MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode, std::optional<MemberDetail> atFault,
+                               std::string_view fee) {
+  DialogModel form = MemberForm(shop, mode, atFault, fee);
   MemberFormResult result;
   switch (ui.RunDialog(form)) {
     case kOkButton: result.choice = MemberFormChoice::Ok; break;

@@ -3,9 +3,9 @@
 // current member for an amendment (and for a new member whose details were
 // refused, so the operator can correct what was typed).
 
-#include <string>
-
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "members/MemberChecks.h"
 #include "records/MemberRecord.h"
@@ -32,15 +32,17 @@ struct MemberFormResult {
   std::string fee;  // the "Membership fee" text; not part of the record
 };
 
-// The form as it opens; the fee field shows "0" in both modes. A form coming
-// back after a refused check opens on the field at fault.
-DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault = std::nullopt);
+// The form as it opens; the fee field shows `fee`, "0" unless a form comes
+// back with the fee typed into it. A form coming back after a refused check
+// opens on the field at fault.
+DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault = std::nullopt,
+                       std::string_view fee = "0");
 
 // Every field but the fee into the member.
 void TakeMemberForm(const DialogModel& form, MemberRecord& member);
 
 // Shows the form; every close but Cancel copies its fields into the current member.
 MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode,
-                               std::optional<MemberDetail> atFault = std::nullopt);
+                               std::optional<MemberDetail> atFault = std::nullopt, std::string_view fee = "0");
 
 }  // namespace ct
