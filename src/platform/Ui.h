@@ -158,8 +158,8 @@ class Ui {
   // one puts the logo back.
   virtual void ShowCounterPreview(std::string_view bitmap) = 0;
 
-  // One byte to the till drawer on `port` ("COM1" or "COM2"), which the shop's
-  // settings place at `device`.
+  // One byte to the till drawer on `port` ("COM1" or "COM2"), which the shop
+  // places at `device` (its settings, or the environment).
   virtual SerialResult SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) = 0;
 
   virtual void ShowHelp(std::string_view topic) = 0;

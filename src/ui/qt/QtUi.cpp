@@ -193,12 +193,8 @@ void QtUi::ShowCounterPreview(std::string_view bitmap) {
   counter->ShowPreview(image);
 }
 
-// The device the shop's settings name for the port; CINETROVE_COM1 or
-// CINETROVE_COM2 in the environment names another.
-SerialResult QtUi::SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) {
-  const QByteArray chosen = qgetenv(port == "COM2" ? "CINETROVE_COM2" : "CINETROVE_COM1");
-  return qt::SendSerialByte(chosen.isEmpty() ? QString::fromLocal8Bit(device.data(), qsizetype(device.size()))
-                                                : QString::fromLocal8Bit(chosen), byte);
+SerialResult QtUi::SendSerialByte(std::string_view, std::string_view device, std::uint8_t byte) {
+  return qt::SendSerialByte(QString::fromLocal8Bit(device.data(), qsizetype(device.size())), byte);
 }
 
 void QtUi::ShowHelp(std::string_view topic) { ShowHelpWindow(ToQt(topic), window_); }
