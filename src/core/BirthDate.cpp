@@ -12,8 +12,7 @@ namespace {
 // The digit runs of `text` when they are separated by single "/", "-" or "."
 // and nothing else stands around them.
 std::optional<std::vector<std::string_view>> DateParts(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = TrimmedBirthDate(text);
   std::vector<std::string_view> parts;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -34,6 +33,17 @@ int Number(std::string_view digits) {
 }
 
 }  // namespace
+
+std::string_view TrimmedBirthDate(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool NoBirthDateGiven(std::string_view text) {
+  text = TrimmedBirthDate(text);
+  return text.empty() || text == "N/A";
+}
 
 std::optional<CalendarDate> ParseBirthDate(std::string_view text, int thisYear) {
   const auto parts = DateParts(text);

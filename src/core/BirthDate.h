@@ -17,6 +17,13 @@ struct CalendarDate {
 // Nothing for any other text ("N/A", empty) or an impossible date.
 std::optional<CalendarDate> ParseBirthDate(std::string_view text, int thisYear);
 
+// The text without the blanks around it.
+std::string_view TrimmedBirthDate(std::string_view text);
+
+// Empty or "N/A" (blanks around it aside): no date of birth was given. The
+// member form takes it whatever the age check; a rental then asks.
+bool NoBirthDateGiven(std::string_view text);
+
 // Whole years from `born` to `on`; a birthday on February 29 comes on March 1
 // in other years.
 int AgeOn(const CalendarDate& born, const CalendarDate& on);

@@ -31,6 +31,12 @@ void AmendFoundMember(Shop& shop, Ui& ui, std::int32_t number) {
   RecordFile<MemberRecord>& members = shop.members;
   const MemberRecord before = members.current;
   if (RunMemberForm(shop, ui, MemberFormMode::Amend).choice == MemberFormChoice::Cancel) return;
+  // A date of birth the age check cannot read comes back in the form, with
+  // everything typed, for the clerk to put right.
+  while (const auto fault = BirthDateFault(shop, members.current)) {
+    ui.Message(fault->text, "Problem");
+    if (RunMemberForm(shop, ui, MemberFormMode::Amend, fault->detail).choice == MemberFormChoice::Cancel) return;
+  }
   // A refused amendment is not offered again; the typed values stay in memory
   // until the next read.
   if (const auto problem = AmendmentProblem(members.current, number)) {

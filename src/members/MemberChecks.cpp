@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "core/BirthDate.h"
 #include "core/FixedText.h"
+#include "shop/AgeCheckSetting.h"
+#include "shop/ClockTexts.h"
 
 namespace ct {
 
@@ -26,6 +29,12 @@ std::optional<MemberFault> MemberDetailsFault(const MemberRecord& member, NameCh
   if (member.category < 1 || member.category > 2000)
     return MemberFault{"Invalid category (1-2000)", MemberDetail::Category};
   return std::nullopt;
+}
+
+std::optional<MemberFault> BirthDateFault(Shop& shop, const MemberRecord& member) {
+  const std::string_view text = TextOf(member.dateOfBirth);
+  if (!AgeCheckOn(shop) || NoBirthDateGiven(text) || ParseBirthDate(text, ReadClock(shop).year)) return std::nullopt;
+  return MemberFault{"Invalid date of birth (DD/MM/YYYY or N/A)", MemberDetail::DateOfBirth};
 }
 
 std::optional<std::string_view> MemberDetailsProblem(const MemberRecord& member, NameCheck check) {

@@ -9,6 +9,8 @@
 
 namespace ct {
 
+struct Shop;
+
 // How far the surname's second character may go: to "Z" for a new member, to
 // "z" in an amendment. The first may go to "Z" in both.
 enum class NameCheck { NewMember, Amendment };
@@ -18,12 +20,17 @@ enum class NameCheck { NewMember, Amendment };
 std::optional<std::string_view> MemberDetailsProblem(const MemberRecord& member, NameCheck check);
 
 // A refused detail with the field it is about, for the form to go back to.
-enum class MemberDetail { Number, Surname, Category };
+enum class MemberDetail { Number, Surname, Category, DateOfBirth };
 struct MemberFault {
   std::string_view text;
   MemberDetail detail;
 };
 std::optional<MemberFault> MemberDetailsFault(const MemberRecord& member, NameCheck check);
+
+// While the age check is on, a date of birth it could not read: empty and
+// "N/A" are taken, any other text must be a real date. Checked after the
+// details, in adding and amending alike.
+std::optional<MemberFault> BirthDateFault(Shop& shop, const MemberRecord& member);
 
 // No balance, no rental yet ("NEW"), no returns, no picture, nothing on hire.
 void PrepareNewMember(MemberRecord& member);

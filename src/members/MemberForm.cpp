@@ -50,6 +50,7 @@ int FieldOf(MemberDetail detail) {
     case MemberDetail::Number: return kNumber;
     case MemberDetail::Surname: return kSurname;
     case MemberDetail::Category: return kCategory;
+    case MemberDetail::DateOfBirth: return kDateOfBirth;
   }
   return kNumber;
 }
@@ -64,7 +65,7 @@ std::string NewMemberFormText(Shop& shop, const FormField<MemberRecord>& field) 
   return field.newText;
 }
 
-DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault) {
+DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault, std::string_view fee) {
   DialogModel form;
   form.resourceId = kMemberForm;
   form.caption = mode == MemberFormMode::Amend ? "Amend member" : "NEW MEMBER";
@@ -72,7 +73,7 @@ DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDeta
     form.AddField(field.id, field.label, InitialText(shop, field, mode), field.chars, field.capitals).digits =
         field.digits;
   // The one field that keeps small letters.
-  form.AddField(kMembershipFeeField, "Membership fee", "0", 19, false);
+  form.AddField(kMembershipFeeField, "Membership fee", std::string(fee), 19, false);
   form.AddButton(kMemberFormNext, "Next").visible = mode == MemberFormMode::New;
   form.AddButton(kOkButton, "OK", true);
   form.AddButton(DialogModel::kCancel, "Cancel");
@@ -89,8 +90,9 @@ DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDeta
 
 void TakeMemberForm(const DialogModel& form, MemberRecord& member) { TakeFormFields(form, kFields, member); }
 
-MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode, std::optional<MemberDetail> atFault) {
-  DialogModel form = MemberForm(shop, mode, atFault);
+MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode, std::optional<MemberDetail> atFault,
+                               std::string_view fee) {
+  DialogModel form = MemberForm(shop, mode, atFault, fee);
   MemberFormResult result;
   switch (ui.RunDialog(form)) {
     case kOkButton: result.choice = MemberFormChoice::Ok; break;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "members/MemberChecks.h"
 #include "records/MemberRecord.h"
@@ -51,15 +52,17 @@ std::span<const FormField<MemberRecord>> MemberFormFields();
 // date, or the field's own first text.
 std::string NewMemberFormText(Shop& shop, const FormField<MemberRecord>& field);
 
-// The form as it opens; the fee field shows "0" in both modes. A form coming
-// back after a refused check opens on the field at fault.
-DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault = std::nullopt);
+// The form as it opens; the fee field shows `fee`, "0" unless a form comes
+// back with the fee typed into it. A form coming back after a refused check
+// opens on the field at fault.
+DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDetail> atFault = std::nullopt,
+                       std::string_view fee = "0");
 
 // Every field but the fee into the member.
 void TakeMemberForm(const DialogModel& form, MemberRecord& member);
 
 // Shows the form; every close but Cancel copies its fields into the current member.
 MemberFormResult RunMemberForm(Shop& shop, Ui& ui, MemberFormMode mode,
-                               std::optional<MemberDetail> atFault = std::nullopt);
+                               std::optional<MemberDetail> atFault = std::nullopt, std::string_view fee = "0");
 
 }  // namespace ct

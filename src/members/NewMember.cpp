@@ -14,6 +14,7 @@
 #include "members/MemberChecks.h"
 #include "members/MemberForm.h"
 #include "platform/Ui.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "shop/RecordCountLine.h"
 
@@ -21,9 +22,10 @@ namespace ct {
 
 namespace {
 
-std::optional<MemberFault> FormProblem(const MemberRecord& member) {
+std::optional<MemberFault> FormProblem(Shop& shop, const MemberRecord& member) {
   if (member.number <= 0) return MemberFault{"Number outside range.", MemberDetail::Number};
-  return MemberDetailsFault(member, NameCheck::NewMember);
+  if (const auto fault = MemberDetailsFault(member, NameCheck::NewMember)) return fault;
+  return BirthDateFault(shop, member);
 }
 
 void ReportNewMember(Shop& shop) {
@@ -39,25 +41,33 @@ void ReportNewMember(Shop& shop) {
 // One member from the form to the file; false when the command ends here.
 bool EnrolMember(Shop& shop, Ui& ui, MemberFormResult form) {
   MemberRecord& member = shop.members.current;
-  // A refused form comes back in its amend form, holding what was typed.
-  while (const auto problem = FormProblem(member)) {
-    ui.Message(problem->text, "Problem");
-    form = RunMemberForm(shop, ui, MemberFormMode::Amend, problem->detail);
+  // Careful entry keeps the typed fee in a form that comes back, and takes a
+  // Cancel at "Store record?" back to the form rather than losing it.
+  const bool careful = CarefulEntry(shop);
+  for (;;) {
+    // A refused form comes back in its amend form, holding what was typed.
+    while (const auto problem = FormProblem(shop, member)) {
+      ui.Message(problem->text, "Problem");
+      form = RunMemberForm(shop, ui, MemberFormMode::Amend, problem->detail, careful ? form.fee : "0");
+      if (form.choice == MemberFormChoice::Cancel) return false;
+    }
+    PrepareNewMember(member);
+    if (ParseAmount(form.fee) < 0) {
+      ui.Message("Invalid membership fee", "Problem");
+      return false;
+    }
+    if (FindEntry(shop.members.index, member.number).found) {
+      ui.Message("Number in use.", "Problem");
+      return false;
+    }
+    ShowDuplicateCheck(shop, ui, DuplicateCheck::SameSurname);
+    ShowDuplicateCheck(shop, ui, DuplicateCheck::SameRoad);
+    if (ui.Message("Store record?", "New member", MessageButtons::OkCancel) == Reply::Ok) break;
+    if (!careful) return false;
+    form = RunMemberForm(shop, ui, MemberFormMode::Amend, std::nullopt, form.fee);
     if (form.choice == MemberFormChoice::Cancel) return false;
   }
-  PrepareNewMember(member);
   const float fee = ParseAmount(form.fee);
-  if (fee < 0) {
-    ui.Message("Invalid membership fee", "Problem");
-    return false;
-  }
-  if (FindEntry(shop.members.index, member.number).found) {
-    ui.Message("Number in use.", "Problem");
-    return false;
-  }
-  ShowDuplicateCheck(shop, ui, DuplicateCheck::SameSurname);
-  ShowDuplicateCheck(shop, ui, DuplicateCheck::SameRoad);
-  if (ui.Message("Store record?", "New member", MessageButtons::OkCancel) != Reply::Ok) return false;
   // The record and the fee taken for it are saved together.
   ChangeUnit unit(shop, ui);
   if (!StoreNewRecord(shop, ui, shop.members)) return false;

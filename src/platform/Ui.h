@@ -126,6 +126,13 @@ class Ui {
   virtual Reply Message(std::string_view text, std::string_view caption,
                         MessageButtons buttons = MessageButtons::Ok,
                         MessageIcon icon = MessageIcon::None) = 0;
+  // A message box whose Enter key presses `enter` rather than the first
+  // button: a question whose careless answer must be the safe one. A front end
+  // without default buttons shows it as Message does.
+  virtual Reply MessageWithDefault(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                   MessageIcon icon, Reply /*enter*/) {
+    return Message(text, caption, buttons, icon);
+  }
   // Shows the dialog until a press closes it; returns the closing button's id
   // (DialogModel::kCancel for Escape).
   virtual int RunDialog(DialogModel& dialog) = 0;
@@ -164,8 +171,8 @@ class Ui {
   // one puts the logo back.
   virtual void ShowCounterPreview(std::string_view bitmap) = 0;
 
-  // One byte to the till drawer on `port` ("COM1" or "COM2"), which the shop's
-  // settings place at `device`.
+  // One byte to the till drawer on `port` ("COM1" or "COM2"), which the shop
+  // places at `device` (its settings, or the environment).
   virtual SerialResult SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) = 0;
 
   virtual void ShowHelp(std::string_view topic) = 0;

@@ -1,6 +1,7 @@
 #include "rental/AgeCheck.h"
 
 #include <cctype>
+#include <string>
 
 #include "core/BirthDate.h"
 #include "core/FixedText.h"
@@ -23,16 +24,29 @@ std::optional<int> CertificateAge(std::string_view certificate) {
   return age;
 }
 
+namespace {
+
+// A film the member may be too young for goes out only on a deliberate Yes:
+// Enter, pressed out of habit, keeps it back.
+bool RentAnyway(Ui& ui, const std::string& question) {
+  return ui.MessageWithDefault(question, "Age check", MessageButtons::YesNo, MessageIcon::Warning, Reply::No) ==
+         Reply::Yes;
+}
+
+}  // namespace
+
 bool PassesAgeCheck(Shop& shop, Ui& ui, const MemberRecord& member, const FilmRecord& film) {
-  if (!shop.settings.GetBool(kAgeCheckSetting, false)) return true;
+  if (!AgeCheckOn(shop)) return true;
   const std::optional<int> age = CertificateAge(TextOf(film.certificate));
   if (!age) return true;
   const ClockReading now = ReadClock(shop);
-  const std::optional<CalendarDate> born = ParseBirthDate(TextOf(member.dateOfBirth), now.year);
-  if (!born) return true;
+  const std::string_view given = TrimmedBirthDate(TextOf(member.dateOfBirth));
+  const std::optional<CalendarDate> born = ParseBirthDate(given, now.year);
+  if (!born)
+    return RentAnyway(ui, Format("Date of birth not known (%s). Rent anyway?",
+                                 given.empty() ? "none" : std::string(given).c_str()));
   if (AgeOn(*born, {now.day, now.month, now.year}) >= *age) return true;
-  return ui.Message(Format("Member is under %d. Rent anyway?", *age), "Age check", MessageButtons::YesNo,
-                    MessageIcon::Warning) == Reply::Yes;
+  return RentAnyway(ui, Format("Member is under %d. Rent anyway?", *age));
 }
 
 void ToggleAgeCheck(Shop& shop, Ui& ui) {

@@ -16,6 +16,8 @@
 #include "rental/RentalDialog.h"
 #include "rental/RentalTransaction.h"
 #include "platform/PromptDialog.h"
+#include "records/RecordIndex.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -23,13 +25,18 @@ namespace {
 
 constexpr std::int32_t kCardSuspended = 2000;
 
-// By number, or by the surname search when the answer is not a number.
+// By number, or by the surname search when the answer is not a number. With
+// careful entry a number not on file is named, as a film's is, and asked again.
 bool FindRentalMember(Shop& shop, Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Rental member number / surname", "");
-  if (!answer) return false;
-  const std::int32_t number = ParseDecimal(*answer);
-  if (number != 0) return FindMember(shop, ui, number, false) != 0;
-  return FindMember(shop, ui, 0, false, Capitals(*answer)) != 0;
+  for (;;) {
+    const std::optional<std::string> answer = PromptDialog(ui, "Rental member number / surname", "");
+    if (!answer) return false;
+    const std::int32_t number = ParseDecimal(*answer);
+    if (number == 0) return FindMember(shop, ui, 0, false, Capitals(*answer)) != 0;
+    if (!CarefulEntry(shop) || FindEntry(shop.members.index, number).found)
+      return FindMember(shop, ui, number, false) != 0;
+    ui.Message(Format("Member %d does not exist", number), "Problem", MessageButtons::Ok, MessageIcon::Warning);
+  }
 }
 
 // A stopped or suspended card is reactivated only when the clerk confirms it;

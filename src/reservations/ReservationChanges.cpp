@@ -15,6 +15,7 @@
 #include "reservations/DayDate.h"
 #include "reservations/ReservationFile.h"
 #include "reservations/SelectionList.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -73,6 +74,19 @@ std::optional<std::string> AskText(Ui& ui, std::string_view question, std::strin
   return answer;
 }
 
+// Escape in the middle of an add: careful entry offers to keep the entries
+// made so far. The one half typed in slot `halfTyped` goes either way, its
+// slot left free and empty.
+bool KeepEntered(Shop& shop, Ui& ui, ReservationDay& book, int entered, int halfTyped) {
+  if (entered == 0 || !CarefulEntry(shop)) return false;
+  const std::string question =
+      Format("Keep the %d reservation%s entered?", entered, entered == 1 ? "" : "s");
+  if (ui.Message(question, kCaption, MessageButtons::YesNo, MessageIcon::Question) != Reply::Yes) return false;
+  SetText(book.memberText[halfTyped], "");
+  SetText(book.filmText[halfTyped], "");
+  return true;
+}
+
 }  // namespace
 
 void AddReservations(Shop& shop, Ui& ui, int day) {
@@ -82,25 +96,33 @@ void AddReservations(Shop& shop, Ui& ui, int day) {
     return;
   }
   // The entries go into a copy: Cancel drops every entry of this add, and the
-  // day stays as read.
+  // day stays as read, unless the clerk keeps them.
   ReservationDay book = shop.reservation;
+  int entered = 0;
   for (;;) {
     const int slot = FirstFreeSlot(book);
     if (slot < ReservationDay::kSlots) {
       SetText(book.memberText[slot], "");
       const std::optional<std::string> member =
           PromptDialog(ui, Format("%d, Member details (Enter to finish):", slot + 1), "");
-      if (!member) return;
+      if (!member) {
+        if (KeepEntered(shop, ui, book, entered, slot)) break;
+        return;
+      }
       if (TooLong(ui, *member)) continue;
       SetText(book.memberText[slot], *member);
       if (member->empty()) break;
       SetText(book.filmText[slot], "");
       const std::optional<std::string> film = PromptDialog(ui, "Film:", "");
-      if (!film) return;
+      if (!film) {
+        if (KeepEntered(shop, ui, book, entered, slot)) break;
+        return;
+      }
       if (TooLong(ui, *film)) continue;
       SetText(book.filmText[slot], *film);
       book.slotState[slot] = ReservationDay::kOccupied;
       ++book.count;
+      ++entered;
     }
     if (slot >= ReservationDay::kSlots - 1) {
       ui.Message("Total reached", kCaption);

@@ -14,6 +14,7 @@
 #include "data/RecordStore.h"
 #include "platform/Ui.h"
 #include "records/RecordIndex.h"
+#include "returns/SettlementValues.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
 #include "shop/SettingChange.h"
@@ -146,6 +147,18 @@ bool AsTheReturnLeftThem(Shop& shop, Ui& ui, const ReturnUndoState& state) {
   return true;
 }
 
+// The clerk sees what the undo takes back before it happens; Enter keeps the
+// return.
+bool ConfirmUndo(Ui& ui, const ReturnUndoState& state) {
+  const std::size_t films = state.filmsBefore.size();
+  std::string question = Format("Undo the return of %zu film%s by member %d?", films, films == 1 ? "" : "s",
+                                state.memberAfter.number);
+  const double paidPence = SettlePence(state.takingsAfter - state.takingsBefore);
+  if (paidPence > 0) question += Format(" Give back %.2f paid.", paidPence / 100);
+  return ui.MessageWithDefault(question, kCaption, MessageButtons::YesNo, MessageIcon::Question, Reply::No) ==
+         Reply::Yes;
+}
+
 }  // namespace
 
 ReturnUndoState BeginReturnUndo(const Shop& shop) {
@@ -179,7 +192,7 @@ void UndoLastReturn(Shop& shop, Ui& ui) {
     Refuse(ui, "There is no return of today to undo.");
     return;
   }
-  if (!AsTheReturnLeftThem(shop, ui, *state)) return;
+  if (!AsTheReturnLeftThem(shop, ui, *state) || !ConfirmUndo(ui, *state)) return;
 
   const std::int32_t memberNumber = state->memberAfter.number;
   ChangeUnit unit(shop, ui);

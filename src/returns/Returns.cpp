@@ -17,6 +17,8 @@
 #include "returns/ReturnRows.h"
 #include "returns/ReturnUndo.h"
 #include "returns/SettleOverdue.h"
+#include "returns/SettlementValues.h"
+#include "shop/CarefulEntry.h"
 #include "platform/PromptDialog.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
@@ -48,11 +50,21 @@ ReturnTransaction BeginReturn(const Shop& shop, const MemberRecord& member, cons
   return back;
 }
 
+// `paid`: the line careful entry adds when the return took money (or paid
+// out a credit), empty for none.
 void ShowReturned(MessagePane& pane, const std::vector<std::string>& itemTexts, std::int32_t member,
-                  const ClockReading& at) {
+                  const ClockReading& at, const std::string& paid = "") {
   for (const std::string& item : itemTexts) pane.AppendLine("Film: " + item);
   pane.AppendLine(Format("returned at %d:%02d by member %d", at.hour, at.minute, member));
+  if (!paid.empty()) pane.AppendLine(paid);
   pane.AppendLine("  ");
+}
+
+// "Paid: 10.00" for the money the return moved, when careful entry shows it.
+std::string PaidLine(const Shop& shop, const ReturnTransaction& back) {
+  const double pence = SettlePence(shop.config.takingsToday - back.takingsBefore);
+  if (pence == 0 || !CarefulEntry(shop)) return "";
+  return Format("Paid: %.2f", pence / 100);
 }
 
 // A film whose member record cannot take it back (no such member, or a member
@@ -198,7 +210,14 @@ void RunReturn(Shop& shop, Ui& ui) {
   shop.members.current = member;
   back.undo.memberAfter = member;
   KeepReturnUndo(shop, back.undo);
-  if (!back.returned.empty()) ShowReturned(shop.pane, back.returned, member.number, back.lastReading);
+  const std::string paid = PaidLine(shop, back);
+  if (!back.returned.empty()) {
+    ShowReturned(shop.pane, back.returned, member.number, back.lastReading, paid);
+  } else if (!paid.empty()) {
+    // No film came back, but a debt was paid.
+    shop.pane.AppendLine(Format("%s by member %d", paid.c_str(), member.number));
+    shop.pane.AppendLine("  ");
+  }
   if (shop.config.takingsToday > back.takingsBefore) OfferReceipt(shop, ui, ReturnReceipt(shop, back));
 }
 

@@ -45,6 +45,7 @@
 #include "films/FilmLabels.h"
 #include "members/MemberCsv.h"
 #include "members/MemberCard.h"
+#include "shop/AgeCheckSetting.h"
 #include "shop/CarefulEntry.h"
 #include "returns/Returns.h"
 #include "shell/FileReset.h"
@@ -69,7 +70,6 @@ namespace {
 bool NewSearchesOn(const Shop& shop) { return shop.config.newSearches != 0; }
 bool ReturnAllOn(const Shop& shop) { return shop.config.returnAll != 0; }
 bool MultipliedByDays(const Shop& shop) { return shop.config.noDayMultiply == 0; }
-bool AgeCheckOn(const Shop& shop) { return shop.settings.GetBool(kAgeCheckSetting, false); }
 bool ReturnUndoOn(const Shop& shop) { return shop.settings.GetBool(kUndoReturnSetting, false); }
 bool AutomaticBackupOn(const Shop& shop) { return shop.settings.GetBool(kAutomaticBackupKey, true); }
 

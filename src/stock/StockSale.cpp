@@ -11,6 +11,7 @@
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "stock/StockDialog.h"
 #include "stock/StockFile.h"
@@ -66,6 +67,12 @@ void SellStock(Shop& shop, Ui& ui) {
   shop.config.takingsToday += total;
   SaveConfigBlock(shop, ui);
   if (!unit.Commit()) return;
+  // Careful entry shows in the pane what the sale took, as a rental's cost shows.
+  if (CarefulEntry(shop)) {
+    shop.pane.AppendLine(Format("Sale: %d x %s, %.2f", *items, std::string(TextOf(sold.description)).c_str(),
+                                static_cast<double>(total)));
+    shop.pane.AppendLine("  ");
+  }
   if (sold.quantity < sold.reorderQuantity) ui.Message("Re-order level reached", "Helpful hint");
 }
 

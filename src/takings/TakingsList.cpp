@@ -13,6 +13,7 @@
 #include "lists/DailyTakingsList.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "takings/TakingsStartIndex.h"
 
@@ -32,25 +33,44 @@ TakingsStart Suggestion(const ClockReading& today) {
   return {today.day - 14 + PreviousMonthLength(today.month, today.year), month, year, 0};
 }
 
+// What careful entry says of a start that is no date the list can begin at:
+// the first and the last day it can.
+std::string StartRange(const ClockReading& today) {
+  const bool firstOfMonth = today.day == 1;
+  const int lastDay = firstOfMonth ? PreviousMonthLength(today.month, today.year) : today.day - 1;
+  const int lastMonth = firstOfMonth ? (today.month == 1 ? 12 : today.month - 1) : today.month;
+  const int lastYear = firstOfMonth && today.month == 1 ? today.year - 1 : today.year;
+  return Format("Non valid date: please type a day from 01-%02d-%d to %02d-%02d-%d, as DD-MM-YYYY.", today.month,
+                today.year - 1, lastDay, lastMonth, lastYear);
+}
+
 }  // namespace
 
 void TakingsList(Shop& shop, Ui& ui) {
   const ClockReading& today = shop.startUpTime;
   const TakingsStart suggested = Suggestion(today);
-  const std::optional<std::string> answer =
-      PromptDialog(ui, Format("From (Earliest 01-%2d-%d):", today.month, today.year - 1),
-                   Format("%2d-%2d-%d", suggested.day, suggested.month, suggested.year));
-  if (!answer) return;
+  std::string initial = Format("%2d-%2d-%d", suggested.day, suggested.month, suggested.year);
   TakingsStart start;
-  start.day = ParseDecimal(*answer);
-  start.month = ValueAt(*answer, 3, 2);
-  start.year = ValueAt(*answer, 6, 4);
-  const std::optional<int> index = TakingsStartIndex(start.day, start.month, start.year, today);
-  if (!index) {
-    ui.Message("Non valid date", "Problem", MessageButtons::Ok, MessageIcon::Warning);
-    return;
+  // Without careful entry a date refused ends the command.
+  for (;;) {
+    const std::optional<std::string> answer =
+        PromptDialog(ui, Format("From (Earliest 01-%2d-%d):", today.month, today.year - 1), initial);
+    if (!answer) return;
+    start.day = ParseDecimal(*answer);
+    start.month = ValueAt(*answer, 3, 2);
+    start.year = ValueAt(*answer, 6, 4);
+    const std::optional<int> index = TakingsStartIndex(start.day, start.month, start.year, today);
+    if (index) {
+      start.startIndex = *index;
+      break;
+    }
+    if (!CarefulEntry(shop)) {
+      ui.Message("Non valid date", "Problem", MessageButtons::Ok, MessageIcon::Warning);
+      return;
+    }
+    ui.Message(StartRange(today), "Problem", MessageButtons::Ok, MessageIcon::Warning);
+    initial = *answer;
   }
-  start.startIndex = *index;
   ShowTakingsList(shop, ui, start);
 }
 

@@ -1,6 +1,7 @@
 #include "takings/Till.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/FixedText.h"
 #include "platform/PromptDialog.h"
 #include "platform/Ui.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -20,8 +22,9 @@ void InvalidValue(Ui& ui) { ui.Message("Invalid value", "Problem", MessageButton
 const char* TillPortName(const Shop& shop) { return shop.config.tillPort == 1 ? "COM2" : "COM1"; }
 
 std::string TillDevice(const Shop& shop) {
-  return shop.config.tillPort == 1 ? shop.settings.Get(kCom2Setting, kCom2Default)
-                                   : shop.settings.Get(kCom1Setting, kCom1Default);
+  const bool second = shop.config.tillPort == 1;
+  if (const char* chosen = std::getenv(second ? "CINETROVE_COM2" : "CINETROVE_COM1"); chosen && *chosen) return chosen;
+  return second ? shop.settings.Get(kCom2Setting, kCom2Default) : shop.settings.Get(kCom1Setting, kCom1Default);
 }
 
 void SetTillParameters(Shop& shop, Ui& ui) {
@@ -52,10 +55,19 @@ void SetTillParameters(Shop& shop, Ui& ui) {
 void OpenTill(Shop& shop, Ui& ui) {
   // A damaged block may hold any number; the drawer gets its low byte.
   const auto byte = static_cast<std::uint8_t>(shop.config.tillOpenChar & 0xFF);
-  switch (ui.SendSerialByte(TillPortName(shop), TillDevice(shop), byte)) {
+  const std::string device = TillDevice(shop);
+  // Careful entry names the port and the device tried, for the clerk to check
+  // the cable or the settings file.
+  const auto report = [&](std::string_view message) {
+    if (CarefulEntry(shop))
+      ui.Message(Format("%s %s (%s)", std::string(message).c_str(), TillPortName(shop), device.c_str()), "Problem");
+    else
+      ui.Message(message, "Problem");
+  };
+  switch (ui.SendSerialByte(TillPortName(shop), device, byte)) {
     case SerialResult::Sent: break;
-    case SerialResult::OpenFailed: ui.Message("Unable to open port", "Problem"); break;
-    case SerialResult::WriteFailed: ui.Message("Unable write to port", "Problem"); break;
+    case SerialResult::OpenFailed: report("Unable to open port"); break;
+    case SerialResult::WriteFailed: report("Unable write to port"); break;
   }
 }
 

@@ -19,8 +19,9 @@ void SetTillParameters(Shop& shop, Ui& ui);
 // The "+" key: the character to the drawer's port.
 void OpenTill(Shop& shop, Ui& ui);
 
-// "COM2" when the port setting is 1, else "COM1", and where the settings file
-// places it.
+// "COM2" when the port setting is 1, else "COM1", and its device: where
+// CINETROVE_COM1 or CINETROVE_COM2 in the environment places it, else the
+// settings file.
 const char* TillPortName(const Shop& shop);
 std::string TillDevice(const Shop& shop);
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/NoDevicesUi.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "takings/Till.h"
 #include "ui/qt/QtUi.h"
@@ -149,13 +150,19 @@ class TillTest : public QObject {
     QVERIFY(clerk.messages.empty());
   }
 
+  // Careful entry names the port and the device tried; without it the
+  // message is the plain one.
   void aMissingDeviceCannotBeOpened() {
     Shop shop(dir.path().toStdString(), clock);
     shop.config.tillPort = 1;
-    shop.settings.Set(kCom2Setting, Path("no-such-port").toStdString());
+    const std::string missing = Path("no-such-port").toStdString();
+    shop.settings.Set(kCom2Setting, missing);
     TillClerk clerk;
     OpenTill(shop, clerk);
-    QCOMPARE(clerk.messages, std::vector<std::string>{"Unable to open port"});
+    shop.settings.Set(kCarefulEntrySetting, "0");
+    OpenTill(shop, clerk);
+    QCOMPARE(clerk.messages,
+             (std::vector<std::string>{"Unable to open port COM2 (" + missing + ")", "Unable to open port"}));
   }
 };
 

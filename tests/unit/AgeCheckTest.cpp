@@ -49,6 +49,14 @@ TEST(AgeCheck, DatesOfBirthAsTyped) {
   }
 }
 
+// What the member form takes as "no date of birth given" while the check is
+// on; any other text must be a real date.
+TEST(AgeCheck, NoDateOfBirthGiven) {
+  for (const char* text : {"", "   ", "N/A", " N/A "}) EXPECT_TRUE(NoBirthDateGiven(text)) << '"' << text << '"';
+  for (const char* text : {"NA", "N/A/", "45/45/45", "01/01/1980", "n/a"})
+    EXPECT_FALSE(NoBirthDateGiven(text)) << text;
+}
+
 TEST(AgeCheck, WholeYearsOnTheDay) {
   EXPECT_EQ(AgeOn({8, 3, 1983}, {7, 3, 1998}), 14);  // a day short
   EXPECT_EQ(AgeOn({7, 3, 1983}, {7, 3, 1998}), 15);  // the birthday itself

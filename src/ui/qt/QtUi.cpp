@@ -59,6 +59,16 @@ std::optional<std::string> QtUi::PromptPath(std::string_view question, std::stri
 }
 
 Reply QtUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon) {
+  return ShowMessageBox(text, caption, buttons, icon, std::nullopt);
+}
+
+Reply QtUi::MessageWithDefault(std::string_view text, std::string_view caption, MessageButtons buttons,
+                               MessageIcon icon, Reply enter) {
+  return ShowMessageBox(text, caption, buttons, icon, enter);
+}
+
+Reply QtUi::ShowMessageBox(std::string_view text, std::string_view caption, MessageButtons buttons,
+                           MessageIcon icon, std::optional<Reply> enter) {
   QMessageBox box(window_);
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(ToQt(caption));
@@ -77,6 +87,14 @@ Reply QtUi::Message(std::string_view text, std::string_view caption, MessageButt
     case MessageButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+  }
+  if (enter) {
+    switch (*enter) {
+      case Reply::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+      case Reply::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+      case Reply::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+      case Reply::No: box.setDefaultButton(QMessageBox::No); break;
+    }
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return Reply::Ok;
@@ -175,12 +193,8 @@ void QtUi::ShowCounterPreview(std::string_view bitmap) {
   counter->ShowPreview(image);
 }
 
-// The device the shop's settings name for the port; CINETROVE_COM1 or
-// CINETROVE_COM2 in the environment names another.
-SerialResult QtUi::SendSerialByte(std::string_view port, std::string_view device, std::uint8_t byte) {
-  const QByteArray chosen = qgetenv(port == "COM2" ? "CINETROVE_COM2" : "CINETROVE_COM1");
-  return qt::SendSerialByte(chosen.isEmpty() ? QString::fromLocal8Bit(device.data(), qsizetype(device.size()))
-                                                : QString::fromLocal8Bit(chosen), byte);
+SerialResult QtUi::SendSerialByte(std::string_view, std::string_view device, std::uint8_t byte) {
+  return qt::SendSerialByte(QString::fromLocal8Bit(device.data(), qsizetype(device.size())), byte);
 }
 
 void QtUi::ShowHelp(std::string_view topic) { ShowHelpWindow(ToQt(topic), window_); }

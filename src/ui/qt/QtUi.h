@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/Ui.h"
 #include "ui/qt/QtPrinter.h"
@@ -24,6 +25,8 @@ class QtUi final : public Ui {
   std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) override;
   Reply Message(std::string_view text, std::string_view caption, MessageButtons buttons,
                 MessageIcon icon) override;
+  Reply MessageWithDefault(std::string_view text, std::string_view caption, MessageButtons buttons,
+                           MessageIcon icon, Reply enter) override;
   int RunDialog(DialogModel& dialog) override;
   ListReply ShowListPage(const ListPage& page) override;
   std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override;
@@ -44,6 +47,10 @@ class QtUi final : public Ui {
   void ShowHelp(std::string_view topic) override;
 
  private:
+  // `enter`: the button Enter presses; none leaves the box's own choice.
+  Reply ShowMessageBox(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon,
+                       std::optional<Reply> enter);
+
   QPointer<QWidget> window_;
   QPointer<NoticeBox> notice_;
   QPointer<ProgressBox> progress_;

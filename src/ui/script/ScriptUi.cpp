@@ -27,6 +27,20 @@ const char* ButtonsText(MessageButtons buttons) {
   return "[OK]";
 }
 
+Reply FirstButton(MessageButtons buttons) {
+  return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? Reply::Ok : Reply::Yes;
+}
+
+const char* ReplyText(Reply reply) {
+  switch (reply) {
+    case Reply::Ok: return "OK";
+    case Reply::Yes: return "Yes";
+    case Reply::No: return "No";
+    case Reply::Cancel: return "Cancel";
+  }
+  return "Cancel";
+}
+
 // The script is UTF-8: a name field takes the text as written, any other the
 // Latin-1 of the shop's texts.
 std::string IntoField(const DialogControl& field, std::string_view written) {
@@ -174,7 +188,21 @@ std::optional<std::string> ScriptUi::PromptPath(std::string_view question, std::
 }
 
 Reply ScriptUi::Message(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon) {
-  out_ << "MSG " << Quote(caption) << ' ' << Quote(text) << ' ' << ButtonsText(buttons) << " -> ";
+  return AnswerMessage(text, caption, buttons, std::nullopt);
+}
+
+Reply ScriptUi::MessageWithDefault(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                   MessageIcon, Reply enter) {
+  return AnswerMessage(text, caption, buttons, enter);
+}
+
+Reply ScriptUi::AnswerMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                              std::optional<Reply> enter) {
+  out_ << "MSG " << Quote(caption) << ' ' << Quote(text) << ' ' << ButtonsText(buttons);
+  // Only a default that is not the first button shows, so every other box
+  // reads as it always has.
+  if (enter && *enter != FirstButton(buttons)) out_ << " default " << ReplyText(*enter);
+  out_ << " -> ";
   const std::string what = "MSG " + Quote(text) + ' ' + ButtonsText(buttons);
   const Line* line = nullptr;
   switch (buttons) {
@@ -185,12 +213,15 @@ Reply ScriptUi::Message(std::string_view text, std::string_view caption, Message
       line = &NextAnswer({LineKind::Yes, LineKind::No, LineKind::Cancel}, what);
       break;
   }
+  Reply reply = Reply::Cancel;
   switch (line->kind) {
-    case LineKind::Ok: out_ << "OK\n"; return Reply::Ok;
-    case LineKind::Yes: out_ << "Yes\n"; return Reply::Yes;
-    case LineKind::No: out_ << "No\n"; return Reply::No;
-    default: out_ << "Cancel\n"; return Reply::Cancel;
+    case LineKind::Ok: reply = Reply::Ok; break;
+    case LineKind::Yes: reply = Reply::Yes; break;
+    case LineKind::No: reply = Reply::No; break;
+    default: break;
   }
+  out_ << ReplyText(reply) << '\n';
+  return reply;
 }
 
 void ScriptUi::PrintDialog(const DialogModel& dialog) {

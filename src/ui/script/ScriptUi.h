@@ -44,6 +44,8 @@ class ScriptUi final : public Ui, public PaneObserver {
   std::optional<std::string> PromptPath(std::string_view question, std::string_view initial) override;
   Reply Message(std::string_view text, std::string_view caption, MessageButtons buttons,
                 MessageIcon icon) override;
+  Reply MessageWithDefault(std::string_view text, std::string_view caption, MessageButtons buttons,
+                           MessageIcon icon, Reply enter) override;
   int RunDialog(DialogModel& dialog) override;
   ListReply ShowListPage(const ListPage& page) override;
   std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override;
@@ -70,6 +72,10 @@ class ScriptUi final : public Ui, public PaneObserver {
  private:
   // The next answer line, which must be one of `accepted`; `what` names the question.
   const Line& NextAnswer(std::initializer_list<LineKind> accepted, const std::string& what);
+  // The box and the answer; `enter` names the button Enter presses when it is
+  // not the first.
+  Reply AnswerMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                      std::optional<Reply> enter);
   void PrintDialog(const DialogModel& dialog);
   // The question box; `field` says what typing into it does.
   std::optional<std::string> AskPrompt(std::string_view question, std::string_view initial,

@@ -1,0 +1,9 @@
+#include "shop/AgeCheckSetting.h"
+
+#include "shop/Shop.h"
+
+namespace ct {
+
+bool AgeCheckOn(const Shop& shop) { return shop.settings.GetBool(kAgeCheckSetting, false); }
+
+}  // namespace ct
