@@ -13,7 +13,7 @@
 #include "members/AmendmentEntry.h"
 #include "members/MemberChecks.h"
 #include "members/MemberForm.h"
-#include "members/MemberQuestion.h"
+#include "members/MemberLookup.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
 

@@ -8,7 +8,7 @@
 #include "records/RecordIndex.h"
 #include "data/RecordStore.h"
 #include "members/MemberPicture.h"
-#include "members/MemberQuestion.h"
+#include "members/MemberLookup.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
 

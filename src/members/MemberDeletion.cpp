@@ -7,7 +7,7 @@
 #include "data/ChangeUnit.h"
 #include "data/OperationsLog.h"
 #include "data/RecordDeletion.h"
-#include "members/MemberQuestion.h"
+#include "members/MemberLookup.h"
 #include "platform/Ui.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
