@@ -16,8 +16,8 @@ namespace ct {
 namespace {
 
 bool StockRow(Shop&, const StockRecord& line, ListRows& rows) {
-  rows.Add(Format("%d", line.number), TextOf(line.description), Format("%.2f, %.2f", line.cost, line.price),
-           Format("%d", line.quantity));
+  rows.Add(Format("%d", line.number), TextOf(line.description),
+           ListCell::Parts({Format("%.2f", line.cost), Format("%.2f", line.price)}), Format("%d", line.quantity));
   return true;
 }
 

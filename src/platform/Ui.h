@@ -34,6 +34,11 @@ struct ListPage {
   // for a list whose rows carry their own headings.
   std::array<std::string, kColumns> headings;
   int number = 1;  // the page's number in its list, shown in the window's title
+  // A cell made of parts, such as an amount and a name: its text above is the
+  // parts joined by ", ", and the window shows each part in a column of its
+  // own under the matching part of the heading, amounts right-aligned. Empty
+  // for a cell of one text.
+  std::array<std::array<std::vector<std::string>, kColumns>, kRows> parts;
 };
 enum class ListReply { Ok, More, Cancel };
 
@@ -119,6 +124,12 @@ class Ui {
   virtual ListReply ShowListPage(const ListPage& page) = 0;
   // The selection list: the chosen line's index, or nothing on Cancel.
   virtual std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) = 0;
+  // The same list opening on line `current`, the choice in force; the script
+  // runner, which has no cursor to place, shows it as Select does.
+  virtual std::optional<int> SelectFrom(std::string_view caption, const std::vector<std::string>& lines,
+                                        int /*current*/) {
+    return Select(caption, lines);
+  }
   // The "Please wait.." notice.
   virtual void Notice(bool shown) = 0;
   // The busy pointer while files are copied; nothing to see elsewhere.
