@@ -143,6 +143,10 @@ class Ui {
 
   // None when there is no default printer.
   virtual std::unique_ptr<PrintDevice> OpenDefaultPrinter() = 0;
+  // Asked by a print that finds no default printer (print/PrintJob.h): it may
+  // offer the operator another route and return the device opened on it.
+  // Unset, as below the shell, such a print ends without a word.
+  std::function<std::unique_ptr<PrintDevice>()> whenNoPrinter;
   // The system's default printer's own properties sheet; nothing without one.
   virtual void PrinterSetup() = 0;
   // The name of the system's default printer, "" when there is none.

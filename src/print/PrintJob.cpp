@@ -25,7 +25,13 @@ void PrintPage::DrawHeader(std::string_view title, const ClockReading& startUp) 
 
 void PrintPage::DrawClosingLine(int nextRow) { DrawRow(nextRow + 1, kEndOutput); }
 
-CancellablePrinting::CancellablePrinting(Ui& ui) : device_(ui.OpenDefaultPrinter()) {
+std::unique_ptr<PrintDevice> OpenPrinter(Ui& ui) {
+  std::unique_ptr<PrintDevice> device = ui.OpenDefaultPrinter();
+  if (!device && ui.whenNoPrinter) device = ui.whenNoPrinter();
+  return device;
+}
+
+CancellablePrinting::CancellablePrinting(Ui& ui) : device_(OpenPrinter(ui)) {
   if (device_) device_->ShowCancelBox(true);
 }
 
@@ -62,7 +68,7 @@ void PrintJob(Ui& ui, std::string_view document, const PageRoutine& routine) {
 }
 
 void SinglePageJob(Ui& ui, std::string_view document, const PageRoutine& routine) {
-  const std::unique_ptr<PrintDevice> device = ui.OpenDefaultPrinter();
+  const std::unique_ptr<PrintDevice> device = OpenPrinter(ui);
   if (!device || !device->BeginDocument(document)) return;
   if (device->BeginPage()) {
     PrintPage page(*device, 1);

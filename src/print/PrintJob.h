@@ -26,7 +26,7 @@
 //
 // A routine that cannot open its file shows its message box and returns without
 // NextPage(): the job ends after that page. Without a default printer nothing
-// is printed and nothing is said. While a cancellable job runs, the main window
+// is printed and nothing is said, unless the Ui's whenNoPrinter offers a route. While a cancellable job runs, the main window
 // is disabled and the "Cancel printing" box is the only window taking input;
 // Cancel stops the job after the page being printed and drops the document.
 
@@ -79,6 +79,9 @@ class PrintPage {
 };
 
 using PageRoutine = std::function<void(PrintPage&)>;
+
+// The default printer, or the device the Ui's whenNoPrinter offers instead.
+std::unique_ptr<PrintDevice> OpenPrinter(Ui& ui);
 
 // The cancellable job: pages until the routine stops asking for more, the
 // device refuses a page, or the operator cancels.

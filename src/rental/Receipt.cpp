@@ -69,7 +69,7 @@ void OfferReceipt(Shop& shop, Ui& ui, const Receipt& receipt) {
 void ChooseReceipts(Shop& shop, Ui& ui) {
   const std::vector<std::string> lines = {"Never print a receipt", "Ask after each rental and paid return",
                                           "Always print a receipt"};
-  const std::optional<int> chosen = ui.Select("Receipts", lines);
+  const std::optional<int> chosen = ui.SelectFrom("Receipts", lines, static_cast<int>(ReceiptsChosen(shop)));
   if (!chosen || *chosen < 0 || *chosen > 2) return;
   SaveSetting(shop, ui, kReceiptsSetting, kChoiceNames[*chosen]);
 }

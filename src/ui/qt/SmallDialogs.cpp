@@ -185,14 +185,14 @@ ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
 }
 
 std::optional<int> ShowSelectionList(const QString& caption, const std::vector<std::string>& lines,
-                                     QWidget* parent) {
+                                     QWidget* parent, int current) {
   QDialog dialog(parent);
   dialog.setObjectName("819");
   dialog.setWindowTitle(caption);
   auto* list = new QListWidget(&dialog);
   list->setObjectName("4200");
   for (const std::string& line : lines) list->addItem(ToQt(line));
-  list->setCurrentRow(0);
+  list->setCurrentRow(current >= 0 && current < list->count() ? current : 0);
   list->setFocus();
   auto* ok = new QPushButton("OK", &dialog);
   ok->setObjectName("1");
