@@ -11,6 +11,8 @@
 #include "lists/IndexPages.h"
 #include "platform/PromptDialog.h"
 #include "print/DocumentNames.h"
+#include "print/PrintedColumns.h"
+#include "shop/CarefulEntry.h"
 
 namespace ct {
 namespace {
@@ -26,6 +28,15 @@ std::optional<std::string> StockLine(StockRecord& s) {
                 s.price, s.quantity);
 }
 
+// The careful layout: the screen's headings, cost and price right-aligned.
+constexpr PrintedColumn kStockColumns[] = {
+    {"Line", 6}, {"Description", 42}, {"Cost", 9, true}, {"Price", 9, true}, {"Quantity", 8, true}};
+
+std::optional<std::string> StockColumnsLine(StockRecord& s) {
+  return ColumnLine(kStockColumns, {Format("%d", s.number), std::string(TextOf(s.description)), Format("%.2f", s.cost),
+                                    Format("%.2f", s.price), Format("%d", s.quantity)});
+}
+
 }  // namespace
 
 void ShowStockList(Shop& shop, Ui& ui) {
@@ -39,7 +50,10 @@ void PrintStockList(Shop& shop, Ui& ui) {
   if (!answer) return;
   const std::int32_t start = ParseDecimal(*answer);
   if (start < 0) return;
-  IndexPages<StockRecord> pages(shop, ui, shop.stock, "Numeric stock list: ", start, StockLine);
+  const bool inColumns = CarefulEntry(shop);
+  IndexPages<StockRecord> pages(shop, ui, shop.stock, "Numeric stock list: ", start,
+                                inColumns ? StockColumnsLine : StockLine,
+                                inColumns ? ColumnHeadings(kStockColumns) : std::string());
   PrintJob(ui, kListDocument, std::ref(pages));
 }
 
