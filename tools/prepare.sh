@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev libbenchmark-dev libsqlite3-dev libgl-dev libinih-dev clang libclang-rt-14-dev python3 socat)
 packages+=(poppler-utils)  # pdftotext reads the printouts of the PDF route back in a GUI test
+packages+=(libcups2-dev)  # the window hands its printouts to the spooler itself
+packages+=(cups)  # a GUI test prints through a queue of a scheduler of its own
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -103,7 +103,7 @@ template <class Record>
 void PrintAlphabeticalList(Shop& shop, Ui& ui) {
   if (!BuildAlphabeticalFile(shop, ui, Alphabetical<Record>::kKind)) return;
   AlphabeticalPages<Record> pages(shop, ui);
-  PrintJob(ui, kListDocument, std::ref(pages));
+  PrintJob(ui, kListDocument, std::ref(pages), JobName(Alphabetical<Record>::kPrintHeading));
 }
 
 template void ShowAlphabeticalList<MemberRecord>(Shop&, Ui&);

@@ -30,7 +30,7 @@ void PrintIndexList(Shop& shop, Ui& ui, const PrintedList<Record>& list) {
         return inColumns ? ColumnLine(list.columns, list.cells(shop, record)) : list.line(shop, record);
       },
       inColumns ? ColumnHeadings(list.columns) : std::string());
-  PrintJob(ui, kListDocument, std::ref(pages));
+  PrintJob(ui, kListDocument, std::ref(pages), JobName(list.heading));
 }
 
 template void PrintIndexList(Shop&, Ui&, const PrintedList<MemberRecord>&);

@@ -28,6 +28,8 @@ std::optional<std::string> StockLine(StockRecord& s) {
                 s.price, s.quantity);
 }
 
+constexpr std::string_view kStockHeading = "Numeric stock list: ";
+
 // The careful layout: the screen's headings, cost and price right-aligned.
 constexpr PrintedColumn kStockColumns[] = {
     {"Line", 6}, {"Description", 42}, {"Cost", 9, true}, {"Price", 9, true}, {"Quantity", 8, true}};
@@ -51,10 +53,10 @@ void PrintStockList(Shop& shop, Ui& ui) {
   const std::int32_t start = ParseDecimal(*answer);
   if (start < 0) return;
   const bool inColumns = CarefulEntry(shop);
-  IndexPages<StockRecord> pages(shop, ui, shop.stock, "Numeric stock list: ", start,
+  IndexPages<StockRecord> pages(shop, ui, shop.stock, kStockHeading, start,
                                 inColumns ? StockColumnsLine : StockLine,
                                 inColumns ? ColumnHeadings(kStockColumns) : std::string());
-  PrintJob(ui, kListDocument, std::ref(pages));
+  PrintJob(ui, kListDocument, std::ref(pages), JobName(kStockHeading));
 }
 
 }  // namespace ct

@@ -47,6 +47,9 @@ enum class ListReply { Ok, More, Cancel };
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
+  // The name the spooler shows for the next document, where it differs from
+  // the document's own (the window tells its printouts apart by it).
+  virtual void NameJob(std::string_view /*job*/) {}
   virtual bool BeginDocument(std::string_view name) = 0;
   virtual bool BeginPage() = 0;
   virtual void DrawText(int x, int y, std::string_view text) = 0;

@@ -85,10 +85,11 @@ std::unique_ptr<PrintDevice> OpenPrinter(Ui& ui);
 
 // The cancellable job: pages until the routine stops asking for more, the
 // device refuses a page, or the operator cancels.
-void PrintJob(Ui& ui, std::string_view document, const PageRoutine& routine);
+// `job` names it in the spooler where that differs from `document`.
+void PrintJob(Ui& ui, std::string_view document, const PageRoutine& routine, std::string_view job = {});
 
 // One page, without the cancel box; the main window stays enabled.
-void SinglePageJob(Ui& ui, std::string_view document, const PageRoutine& routine);
+void SinglePageJob(Ui& ui, std::string_view document, const PageRoutine& routine, std::string_view job = {});
 
 // Several documents under one cancel box (the mailmerge prints one per
 // letter). Holds the printer, the disabled main window and the box for its
@@ -103,7 +104,7 @@ class CancellablePrinting {
   // False without a default printer: then nothing else does anything.
   bool HasPrinter() const { return device_ != nullptr; }
   // Runs the pages of one document. False when the device would not begin it.
-  bool RunDocument(std::string_view document, const PageRoutine& routine);
+  bool RunDocument(std::string_view document, const PageRoutine& routine, std::string_view job = {});
   // The operator pressed Cancel in the box.
   bool Cancelled() const { return cancelled_; }
 

@@ -56,14 +56,17 @@ void OfferReceipt(Shop& shop, Ui& ui, const Receipt& receipt) {
       ui.Message("Print a receipt?", receipt.heading, MessageButtons::YesNo, MessageIcon::Question) != Reply::Yes)
     return;
   const std::vector<std::string> lines = ReceiptLines(shop, receipt, ReadClock(shop));
-  SinglePageJob(ui, kReceiptDocument, [&lines](PrintPage& page) {
-    int row = 0;
-    for (const std::string& line : lines) {
-      if (!page.RowFits(row)) break;  // a receipt is one page; ten films always fit a real one
-      if (!line.empty()) page.DrawRow(row, line);
-      ++row;
-    }
-  });
+  SinglePageJob(
+      ui, kReceiptDocument,
+      [&lines](PrintPage& page) {
+        int row = 0;
+        for (const std::string& line : lines) {
+          if (!page.RowFits(row)) break;  // a receipt is one page; ten films always fit a real one
+          if (!line.empty()) page.DrawRow(row, line);
+          ++row;
+        }
+      },
+      Format("%s for %s", std::string(kReceiptDocument).c_str(), receipt.member.c_str()));
 }
 
 void ChooseReceipts(Shop& shop, Ui& ui) {
