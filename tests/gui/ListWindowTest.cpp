@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
+#include "data/ListWindow.h"
 #include "ui/qt/QtUi.h"
 
 using namespace ct;
@@ -45,6 +47,28 @@ Shown Show(const ListPage& page) {
   return shown;
 }
 
+// Shows the page and returns what `probe` finds in the window, which is then
+// closed with its first button.
+QString Probe(const ListPage& page, const std::function<QString(QWidget*)>& probe) {
+  QString found = "(no window)";
+  QTimer::singleShot(0, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) return;
+    found = probe(window);
+    window->findChild<QPushButton*>()->click();
+  });
+  qt::QtUi ui(nullptr);
+  ui.ShowListPage(page);
+  return found;
+}
+
+QString Described(QWidget* window, const QString& name) {
+  auto* label = window->findChild<QLabel*>(name);
+  if (!label) return name + " missing";
+  const bool right = (label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignRight;
+  return label->text() + (right ? " >" : " <");
+}
+
 }  // namespace
 
 class ListWindowTest : public QObject {
@@ -72,6 +96,38 @@ class ListWindowTest : public QObject {
     QCOMPARE(a.size, b.size);
     QVERIFY(a.cut.endsWith(QChar(0x2026)));
     QCOMPARE(a.tip, QString(29, 'W'));
+  }
+
+  // A cell given in parts (the owed list's amount and surname, the stock
+  // list's cost and price) shows each part in a column of its own under its
+  // part of the heading, amounts right-aligned; the cell's text, which the
+  // script prints, stays as it was, and the window keeps its one size.
+  void partsOfACellStandInColumnsOfTheirOwn() {
+    ListPage owed;
+    owed.title = "Members with non zero credit";
+    owed.headings = {"Number", "Owed, surname", "Title, initial", "Road"};
+    ListRows rows(owed);
+    rows.Add("12", ListCell::Parts({"8.50", "DUNCAN"}), "MR A", "1 HIGH STREET");
+    rows.Add("13", ListCell::Parts({"-12.00", "SMITH"}), "MRS B", "2 HIGH STREET");
+    QCOMPARE(owed.cells[0][1], std::string("8.50, DUNCAN"));
+    QCOMPARE(owed.cells[1][1], std::string("-12.00, SMITH"));
+    ListPage plain = owed;
+    for (auto& row : plain.parts) row = {};
+
+    QSize owedSize, plainSize;
+    const QString shown = Probe(owed, [&](QWidget* window) {
+      owedSize = window->size();
+      QStringList seen;
+      for (const char* name : {"heading1.0", "heading1.1", "1713.0", "1713.1", "1714.0", "1714.1", "1726"})
+        seen << Described(window, name);
+      return seen.join(" | ");
+    });
+    Probe(plain, [&](QWidget* window) {
+      plainSize = window->size();
+      return QString();
+    });
+    QCOMPARE(shown, QString("Owed > | Surname < | 8.50 > | DUNCAN < | -12.00 > | SMITH < | MR A <"));
+    QCOMPARE(owedSize, plainSize);
   }
 };
 

@@ -59,6 +59,8 @@ ColumnParts PartsOf(const ListPage& page, int c) {
   parts.headings = ToQt(page.headings[std::size_t(c)]).split(", ");
   while (parts.headings.size() > parts.count) parts.headings[parts.count - 1] += ", " + parts.headings.takeLast();
   while (parts.headings.size() < parts.count) parts.headings << QString();
+  for (QString& heading : parts.headings)
+    if (!heading.isEmpty()) heading[0] = heading[0].toUpper();  // "Owed, surname": "Owed" over "Surname"
   // A part is an amount column when it holds amounts and nothing else.
   std::vector<bool> holdsText(std::size_t(parts.count), false), holdsAmount(std::size_t(parts.count), false);
   for (int r = 0; r < ListPage::kRows; ++r) {
@@ -74,7 +76,8 @@ ColumnParts PartsOf(const ListPage& page, int c) {
 
 // The widths of the parts within the column's own width, less the spacing
 // between them: each as wide as its widest text where they all fit, the
-// room left going to the widest text that is not an amount.
+// room left going to the widest text that is not an amount, or shared out
+// among amounts alone.
 std::vector<int> PartWidths(const ListPage& page, int c, const ColumnParts& parts, int width, int spacing,
                             const QFontMetrics& metrics, const QFontMetrics& bold) {
   const int room = width - (parts.count - 1) * spacing;
@@ -94,7 +97,11 @@ std::vector<int> PartWidths(const ListPage& page, int c, const ColumnParts& part
     for (int k = 0; k < parts.count; ++k)
       if (!parts.amounts[std::size_t(k)] && (widest < 0 || widths[std::size_t(k)] > widths[std::size_t(widest)]))
         widest = k;
-    widths[std::size_t(widest < 0 ? parts.count - 1 : widest)] += room - total;
+    if (widest >= 0) {
+      widths[std::size_t(widest)] += room - total;
+    } else {  // amounts only: shared out, so that they stand apart evenly
+      for (int& w : widths) w += (room - total) / parts.count;
+    }
   }
   total = 0;
   for (int w : widths) total += w;
