@@ -22,6 +22,7 @@
 #include "ui/qt/CounterToolBar.h"
 #include "ui/qt/CounterView.h"
 #include "ui/qt/LargeButton.h"
+#include "support/CounterWindow.h"
 #include "ui/qt/MainWindow.h"
 #include "shell/CounterLayout.h"
 #include "shell/Dispatch.h"
@@ -33,20 +34,13 @@ using namespace ct;
 namespace {
 
 // A shop as a good start-up leaves it, on Saturday 7 March 1998, and its window.
-struct Counter {
-  QTemporaryDir dir;
-  FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
-  Shop shop{dir.path().toStdString(), clock};
-  std::unique_ptr<qt::MainWindow> window;
-
+struct Counter : CounterWindow {
   Counter() {
-    shop.startUpTime = clock.Now();
     shop.hotKeysRegistered = true;
     shop.config.newSearches = 1;
-    window = std::make_unique<qt::MainWindow>(shop);
+    Open();
     window->FillDayList();
     window->resize(1280, 800);
-    window->show();
     QApplication::setActiveWindow(window.get());
   }
 

@@ -17,10 +17,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <memory>
 
-#include "ui/qt/MainWindow.h"
-#include "shop/Shop.h"
+#include "support/CounterWindow.h"
 
 using namespace ct;
 
@@ -99,19 +97,13 @@ class Scheduler {
   QProcess daemon_;
 };
 
-struct Counter {
-  QTemporaryDir dir;
-  FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
-  Shop shop{dir.path().toStdString(), clock};
-  std::unique_ptr<qt::MainWindow> window;
-
+// Empty member and film files, and a log to print.
+struct Counter : CounterWindow {
   Counter() {
-    shop.startUpTime = clock.Now();
     std::ofstream(shop.File("bun4.dat"), std::ios::binary) << "\r\n09:05 07/03/1998  Switched on. Passwords: Off\r\n";
     std::ofstream(shop.File("member.dat"), std::ios::binary);
     std::ofstream(shop.File("film.dat"), std::ios::binary);
-    window = std::make_unique<qt::MainWindow>(shop);
-    window->show();
+    Open();
   }
   QString Printouts() const { return dir.path() + "/printouts"; }
 };
