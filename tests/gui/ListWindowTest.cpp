@@ -1,15 +1,19 @@
 // The list window: headings over the rows, words left and amounts right, one
 // size for every page, the page number in the title, long cells cut with the
-// whole text in the tip.
+// whole text in the tip. And the selection list, opening on the choice in force.
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "data/ListWindow.h"
+#include "rental/Receipt.h"
+#include "shop/Shop.h"
 #include "ui/qt/QtUi.h"
 
 using namespace ct;
@@ -128,6 +132,26 @@ class ListWindowTest : public QObject {
     });
     QCOMPARE(shown, QString("Owed > | Surname < | 8.50 > | DUNCAN < | -12.00 > | SMITH < | MR A <"));
     QCOMPARE(owedSize, plainSize);
+  }
+
+  // Options > Receipts opens on the shop's choice, so that OK keeps it.
+  void theReceiptsChoiceOpensOnTheOneInForce() {
+    QTemporaryDir dir;
+    FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
+    Shop shop{dir.path().toStdString(), clock};
+    shop.settings.Set(kReceiptsSetting, "always");
+    int opened = -1;
+    QTimer::singleShot(0, [&] {
+      QWidget* window = QApplication::activeModalWidget();
+      auto* list = window ? window->findChild<QListWidget*>("4200") : nullptr;
+      if (!list) return;
+      opened = list->currentRow();
+      window->findChild<QPushButton*>("1")->click();
+    });
+    qt::QtUi ui(nullptr);
+    ChooseReceipts(shop, ui);
+    QCOMPARE(opened, 2);
+    QCOMPARE(ReceiptsChosen(shop), ReceiptChoice::Always);
   }
 };
 

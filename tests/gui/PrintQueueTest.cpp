@@ -147,6 +147,17 @@ class PrintQueueTest : public QObject {
     QVERIFY(!QDir(t.Printouts()).exists());
   }
 
+  // A stopped printer takes the job and keeps it: the status bar says it waits.
+  void aJobForAStoppedPrinterWaitsAndSaysSo() {
+    Counter t;
+    QVERIFY(scheduler_.Run("cupsdisable", {kQueue}));
+    t.window->Dispatch(1052);
+    QVERIFY(scheduler_.Run("cupsenable", {kQueue}));
+    QVERIFY2(t.window->statusText().startsWith(QString("Cinetrove log waits in %1: ").arg(kQueue)),
+             qPrintable(t.window->statusText()));
+    QCOMPARE(scheduler_.JobNames().last(), QString("Cinetrove log"));
+  }
+
   void aQueueThatRejectsJobsSaysSoAndOffersAPdfFile() {
     Counter t;
     QVERIFY(scheduler_.Run("cupsreject", {kQueue}));
