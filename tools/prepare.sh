@@ -11,6 +11,8 @@ packages+=(libzint-dev)    # draws the barcodes of labels and member cards
 packages+=(zbar-tools)     # zbarimg reads the printed barcodes back in a GUI test
 packages+=(dpkg-dev desktop-file-utils appstream lintian)  # cpack's Debian package and its checks
 packages+=(sqlite3)  # the sqlite3 shell's .import is the CSV import's peer in bench/run.sh
+packages+=(libcups2-dev)  # the window hands its printouts to the spooler itself
+packages+=(cups)  # a GUI test prints through a queue of a scheduler of its own
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

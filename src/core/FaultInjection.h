@@ -81,6 +81,7 @@ class FaultInjectingFileSystem final : public FileSystem {
     return beneath_.PermissionsOf(path, mode);
   }
   Status CheckWritable(const std::filesystem::path& directory) override { return beneath_.CheckWritable(directory); }
+  Status MakeDirectory(const std::filesystem::path& directory) override { return beneath_.MakeDirectory(directory); }
   FileSystem& BeneathFaults() override { return beneath_.BeneathFaults(); }
 
  private:

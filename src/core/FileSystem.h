@@ -110,6 +110,8 @@ class FileSystem {
   virtual Status PermissionsOf(const std::filesystem::path& path, unsigned& mode) = 0;
   // Whether this process may make and remove names in the directory.
   virtual Status CheckWritable(const std::filesystem::path& directory) = 0;
+  // A new, empty directory; EEXIST when the name is taken.
+  virtual Status MakeDirectory(const std::filesystem::path& directory) = 0;
 
   // The file system beneath any fault plan: the diagnostics file goes there,
   // so that recording a failure neither meets an injected fault nor moves

@@ -191,6 +191,10 @@ class Posix final : public FileSystem {
   Status CheckWritable(const std::filesystem::path& directory) override {
     return ::access(directory.c_str(), W_OK) == 0 ? Status::Done() : Failed(FileOp::Access, directory);
   }
+
+  Status MakeDirectory(const std::filesystem::path& directory) override {
+    return ::mkdir(directory.c_str(), 0777) == 0 ? Status::Done() : Failed(FileOp::MakeDirectory, directory);
+  }
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ std::string_view NameOf(FileOp op) {
     case FileOp::Lock: return "lock";
     case FileOp::Permissions: return "permissions";
     case FileOp::Access: return "access";
+    case FileOp::MakeDirectory: return "make directory";
   }
   return "file operation";
 }

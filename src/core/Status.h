@@ -29,6 +29,7 @@ enum class FileOp : std::uint8_t {
   Lock,
   Permissions,
   Access,
+  MakeDirectory,
 };
 
 std::string_view NameOf(FileOp op);

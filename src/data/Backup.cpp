@@ -13,11 +13,13 @@
 #include "data/ChangeUnit.h"
 #include "core/Latin1.h"
 #include "data/ConfigFile.h"
+#include "data/FolderOffer.h"
 #include "data/OperationsLog.h"
 #include "platform/PromptDialog.h"
 #include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "records/ShopFiles.h"
+#include "shop/CarefulEntry.h"
 #include "shop/ClockTexts.h"
 #include "shop/FailureLog.h"
 #include "shop/Shop.h"
@@ -108,6 +110,7 @@ void Backup(Shop& shop, Ui& ui) {
     ui.Message("That is the shop's own directory: a backup must go elsewhere.", "Problem", MessageButtons::Ok);
     return;
   }
+  if (CarefulEntry(shop) && !OfferToCreateFolder(ui, target, *answer, "File backup")) return;
 
   if (!CopyBackupSet(shop, ui, target, at)) return;
   // Offered next time; a settings file that cannot be written keeps it for this run.

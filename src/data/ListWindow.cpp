@@ -11,11 +11,21 @@ constexpr std::size_t kCellChars[ListPage::kColumns] = {39, 39, 29, 29};
 
 }  // namespace
 
-void ListRows::Add(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4) {
+ListCell ListCell::Parts(std::vector<std::string> parts) {
+  ListCell cell;
+  for (std::size_t i = 0; i < parts.size(); ++i) cell.text_ += (i == 0 ? "" : ", ") + parts[i];
+  cell.parts_ = std::move(parts);
+  return cell;
+}
+
+void ListRows::Add(const ListCell& c1, const ListCell& c2, const ListCell& c3, const ListCell& c4) {
   if (filled_ >= ListPage::kRows) return;
-  const std::string_view texts[ListPage::kColumns] = {c1, c2, c3, c4};
-  auto& row = page_.cells[static_cast<std::size_t>(filled_)];
-  for (std::size_t c = 0; c < row.size(); ++c) row[c] = std::string(texts[c].substr(0, kCellChars[c]));
+  const ListCell* cells[ListPage::kColumns] = {&c1, &c2, &c3, &c4};
+  const auto r = static_cast<std::size_t>(filled_);
+  for (std::size_t c = 0; c < ListPage::kColumns; ++c) {
+    page_.cells[r][c] = cells[c]->Text().substr(0, kCellChars[c]);
+    page_.parts[r][c] = cells[c]->PartTexts();
+  }
   if (++filled_ == ListPage::kRows) page_.full = true;
 }
 

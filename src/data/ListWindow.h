@@ -5,12 +5,30 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Ui.h"
 
 namespace ct {
 
 struct Shop;
+
+// One cell of a row: a text, or parts the window shows in columns of their
+// own (ListCell::Parts({"8.50", "DUNCAN"}) reads "8.50, DUNCAN" elsewhere).
+class ListCell {
+ public:
+  ListCell() = default;
+  ListCell(std::string_view text) : text_(text) {}
+  ListCell(const std::string& text) : text_(text) {}
+  ListCell(const char* text) : text_(text) {}
+  static ListCell Parts(std::vector<std::string> parts);
+  const std::string& Text() const { return text_; }
+  const std::vector<std::string>& PartTexts() const { return parts_; }
+
+ private:
+  std::string text_;
+  std::vector<std::string> parts_;
+};
 
 // Writes the rows of one page from row 0 and tells when the page is full.
 class ListRows {
@@ -20,7 +38,7 @@ class ListRows {
   int Left() const { return ListPage::kRows - filled_; }
   bool Full() const { return page_.full; }
   // Texts longer than their cell (39, 39, 29, 29 characters) are cut.
-  void Add(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4);
+  void Add(const ListCell& c1, const ListCell& c2, const ListCell& c3, const ListCell& c4);
   void AddEmpty() { Add({}, {}, {}, {}); }
   // The rest of the page stays empty and the page counts as full, so what did
   // not fit here opens the next page.

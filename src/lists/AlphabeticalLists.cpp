@@ -15,7 +15,9 @@
 #include "platform/Ui.h"
 #include "print/DocumentNames.h"
 #include "print/PrintJob.h"
+#include "print/PrintedColumns.h"
 #include "records/RecordIo.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -34,6 +36,7 @@ struct Alphabetical<MemberRecord> {
   static constexpr std::string_view kPrintHeading = "Alphabetical member list: ";
   static constexpr int kNumberWidth = 5;
   static constexpr int kNameWidth = 30;
+  static constexpr PrintedColumn kColumns[] = {{"Number", 6}, {"Surname", 30}, {"Title, initial", 14}, {"Road", 6}};
 };
 
 template <>
@@ -46,6 +49,7 @@ struct Alphabetical<FilmRecord> {
   static constexpr std::string_view kPrintHeading = "Alphabetical film list: ";
   static constexpr int kNumberWidth = 6;
   static constexpr int kNameWidth = 40;
+  static constexpr PrintedColumn kColumns[] = {{"Number", 6}, {"Title", 40}, {"Supplier", 8}, {"Charge band", 6}};
 };
 
 std::string Text(std::string_view text) { return std::string(text); }
@@ -55,7 +59,8 @@ template <class Record>
 class AlphabeticalPages {
  public:
   using Kind = Alphabetical<Record>;
-  AlphabeticalPages(Shop& shop, Ui& ui) : shop_(shop), ui_(ui) {}
+  // With careful entry the entries stand in the screen's columns, headed on every page.
+  AlphabeticalPages(Shop& shop, Ui& ui) : shop_(shop), ui_(ui), inColumns_(CarefulEntry(shop)) {}
 
   void operator()(PrintPage& page) {
     page.DrawHeader(Kind::kPrintHeading, shop_.startUpTime);
@@ -68,15 +73,19 @@ class AlphabeticalPages {
       AlphaEntry entry;
       if (!reader.ReadAt(AlphaEntryOffset(resume_), &entry, sizeof entry)) return std::nullopt;
       ++resume_;
+      if (inColumns_)
+        return ColumnLine(Kind::kColumns, {Format("%d", entry.number), Text(TextOf(entry.name)),
+                                           Text(TextOf(entry.column3)), Text(TextOf(entry.column4))});
       return Format("%-*d  %-*s %-6s %-6s", Kind::kNumberWidth, entry.number, Kind::kNameWidth,
                     Text(TextOf(entry.name)).c_str(), Text(TextOf(entry.column3)).c_str(),
                     Text(TextOf(entry.column4)).c_str());
-    });
+    }, inColumns_ ? ColumnHeadings(Kind::kColumns) : std::string());
   }
 
  private:
   Shop& shop_;
   Ui& ui_;
+  bool inColumns_;
   std::int64_t resume_ = 0;
 };
 
@@ -94,7 +103,7 @@ template <class Record>
 void PrintAlphabeticalList(Shop& shop, Ui& ui) {
   if (!BuildAlphabeticalFile(shop, ui, Alphabetical<Record>::kKind)) return;
   AlphabeticalPages<Record> pages(shop, ui);
-  PrintJob(ui, kListDocument, std::ref(pages));
+  PrintJob(ui, kListDocument, std::ref(pages), JobName(Alphabetical<Record>::kPrintHeading));
 }
 
 template void ShowAlphabeticalList<MemberRecord>(Shop&, Ui&);

@@ -1,6 +1,7 @@
 #include "lists/FilmLists.h"
 
 #include <string>
+#include <vector>
 
 #include "core/FixedText.h"
 #include "core/Stamps.h"
@@ -43,16 +44,49 @@ std::string RentalGapLine(Shop&, const FilmRecord& f) {
 
 // The charge is the band's price for every day overdue; a band the shop has
 // no price for charges nothing.
+double OverdueCharge(Shop& shop, const FilmRecord& f) {
+  return static_cast<double>(BandPrice(shop.config, f.chargeBand)) * OverdueDays(shop, TextOf(f.returnDate)) * 0.01;
+}
+
 std::string OverdueLine(Shop& shop, const FilmRecord& f) {
-  const double charge =
-      static_cast<double>(BandPrice(shop.config, f.chargeBand)) * OverdueDays(shop, TextOf(f.returnDate)) * 0.01;
   return Format("%-10d  %-40s  %s, %-6d %.2f", f.number, Text(TextOf(f.title)).c_str(), Text(HireDate(f)).c_str(),
-                f.onHireTo, charge);
+                f.onHireTo, OverdueCharge(shop, f));
 }
 
 std::string RentedLine(Shop&, const FilmRecord& f) {
   return Format("%-10d  %-40s  %-6s  %s %s", f.number, Text(TextOf(f.title)).c_str(), Text(TextOf(f.supplier)).c_str(),
                 StampClock(f.lastHireDate).c_str(), Text(HireDate(f)).c_str());
+}
+
+// The careful layout: the screen's headings over the columns, amounts
+// right-aligned.
+constexpr PrintedColumn kStandardColumns[] = {{"Number", 10}, {"Title", 40}, {"Supplier", 8}, {"Cost", 9, true}};
+constexpr PrintedColumn kActiveColumns[] = {{"Number", 10}, {"Title", 40}, {"Hired", 10}, {"Member", 6}};
+constexpr PrintedColumn kRentalGapColumns[] = {{"Number", 10}, {"Title", 40}, {"Supplier", 8}, {"Last hired", 10}};
+constexpr PrintedColumn kOverdueColumns[] = {
+    {"Number", 10}, {"Title", 40}, {"Hired", 10}, {"Member", 6}, {"Charge", 9, true}};
+constexpr PrintedColumn kRentedColumns[] = {{"Number", 10}, {"Title", 40}, {"Supplier", 8}, {"Time", 5}, {"Hired", 10}};
+
+std::vector<std::string> StandardCells(Shop&, const FilmRecord& f) {
+  return {Format("%d", f.number), Text(TextOf(f.title)), Text(TextOf(f.supplier)), Format("%.2f", f.cost)};
+}
+
+std::vector<std::string> ActiveCells(Shop&, const FilmRecord& f) {
+  return {Format("%d", f.number), Text(TextOf(f.title)), Text(HireDate(f)), Format("%d", f.onHireTo)};
+}
+
+std::vector<std::string> RentalGapCells(Shop&, const FilmRecord& f) {
+  return {Format("%d", f.number), Text(TextOf(f.title)), Text(TextOf(f.supplier)), Text(HireDate(f))};
+}
+
+std::vector<std::string> OverdueCells(Shop& shop, const FilmRecord& f) {
+  return {Format("%d", f.number), Text(TextOf(f.title)), Text(HireDate(f)), Format("%d", f.onHireTo),
+          Format("%.2f", OverdueCharge(shop, f))};
+}
+
+std::vector<std::string> RentedCells(Shop&, const FilmRecord& f) {
+  return {Format("%d", f.number), Text(TextOf(f.title)), Text(TextOf(f.supplier)), StampClock(f.lastHireDate),
+          Text(HireDate(f))};
 }
 
 }  // namespace
@@ -108,30 +142,41 @@ constexpr IndexList<FilmRecord> kRentedOnDay{.title = "Films rented ",
                                              .headings = kRentedHeadings};
 
 constexpr PrintedList<FilmRecord> kPrintFromNumber{
-    .heading = "Numeric film list: ", .startQuestion = kPrintFrom, .selects = Select::Every, .line = StandardLine};
+    .heading = "Numeric film list: ", .startQuestion = kPrintFrom, .selects = Select::Every, .line = StandardLine,
+    .columns = kStandardColumns, .cells = StandardCells};
 constexpr PrintedList<FilmRecord> kPrintActive{
-    .heading = "Active film list: ", .startQuestion = kPrintFrom, .selects = Select::Active, .line = ActiveLine};
+    .heading = "Active film list: ", .startQuestion = kPrintFrom, .selects = Select::Active, .line = ActiveLine,
+    .columns = kActiveColumns, .cells = ActiveCells};
 constexpr PrintedList<FilmRecord> kPrintByCategory{.heading = "Film category list: ",
                                                    .startQuestion = kPrintFrom,
                                                    .question = {Question::Text, "Category:", "DRA"},
                                                    .selects = Select::Category,
-                                                   .line = StandardLine};
+                                                   .line = StandardLine,
+                                                   .columns = kStandardColumns,
+                                                   .cells = StandardCells};
 constexpr PrintedList<FilmRecord> kPrintNotRentedSince{
     .heading = "Rental gap film list: ",
     .startQuestion = kPrintFrom,
     .question = {Question::Year, "Print films not rented since (YYYY):", "1996", 1990},
     .selects = Select::NotHiredSince,
-    .line = RentalGapLine};
+    .line = RentalGapLine,
+    .columns = kRentalGapColumns,
+    .cells = RentalGapCells};
 constexpr PrintedList<FilmRecord> kPrintOverdue{
-    .heading = "Overdue film list: ", .selects = Select::Overdue, .line = OverdueLine};
+    .heading = "Overdue film list: ", .selects = Select::Overdue, .line = OverdueLine,
+    .columns = kOverdueColumns, .cells = OverdueCells};
 constexpr PrintedList<FilmRecord> kPrintRentedToday{.heading = "Films rented today: ",
                                                     .question = {Question::Today},
                                                     .selects = Select::HiredOn,
-                                                    .line = RentedLine};
+                                                    .line = RentedLine,
+                                                    .columns = kRentedColumns,
+                                                    .cells = RentedCells};
 constexpr PrintedList<FilmRecord> kPrintRentedOnDay{.heading = "Films rented on a set day: ",
                                                     .question = {Question::Day, "Enter day (DD/MM/YYYY):", ""},
                                                     .selects = Select::HiredOn,
-                                                    .line = RentedLine};
+                                                    .line = RentedLine,
+                                                    .columns = kRentedColumns,
+                                                    .cells = RentedCells};
 
 }  // namespace film_lists
 

@@ -16,10 +16,13 @@ std::string HireCell(const FilmRecord& film) {
 }  // namespace
 
 void AddFilmRow(ListRows& rows, const FilmRecord& film, FilmRowKind kind) {
-  std::string fourth;
+  ListCell fourth;
   if (kind == FilmRowKind::OnHire || (kind == FilmRowKind::Rented && film.onHireTo != 0))
     fourth = HireCell(film);
-  else
+  else if (kind == FilmRowKind::Standard)
+    fourth = ListCell::Parts({Text(TextOf(film.certificate)), Text(TextOf(film.format)), Text(TextOf(film.category)),
+                              Format("%.2f", film.cost)});
+  else  // among hire details, which the window does not divide
     fourth = Format("%s, %s, %s, %.2f", Text(TextOf(film.certificate)).c_str(), Text(TextOf(film.format)).c_str(),
                     Text(TextOf(film.category)).c_str(), film.cost);
   rows.Add(Format("%d", film.number), TextOf(film.title), TextOf(film.supplier), fourth);

@@ -7,6 +7,7 @@
 #include "lists/IndexPages.h"
 #include "platform/StartNumberPrompt.h"
 #include "print/DocumentNames.h"
+#include "shop/CarefulEntry.h"
 
 namespace ct {
 
@@ -21,12 +22,15 @@ void PrintIndexList(Shop& shop, Ui& ui, const PrintedList<Record>& list) {
   std::optional<ListAnswer> answer = AskListQuestion(shop, ui, list.question);
   if (!answer) return;
   const SelectionOf<Record> selection{list.selects, std::move(*answer)};
-  IndexPages<Record> pages(shop, ui, ListRecord<Record>::File(shop), list.heading, start,
-                           [&shop, &selection, line = list.line](Record& record) -> std::optional<std::string> {
-                             if (!selection.Selects(shop, record)) return std::nullopt;
-                             return line(shop, record);
-                           });
-  PrintJob(ui, kListDocument, std::ref(pages));
+  const bool inColumns = list.cells && CarefulEntry(shop);
+  IndexPages<Record> pages(
+      shop, ui, ListRecord<Record>::File(shop), list.heading, start,
+      [&shop, &selection, &list, inColumns](Record& record) -> std::optional<std::string> {
+        if (!selection.Selects(shop, record)) return std::nullopt;
+        return inColumns ? ColumnLine(list.columns, list.cells(shop, record)) : list.line(shop, record);
+      },
+      inColumns ? ColumnHeadings(list.columns) : std::string());
+  PrintJob(ui, kListDocument, std::ref(pages), JobName(list.heading));
 }
 
 template void PrintIndexList(Shop&, Ui&, const PrintedList<MemberRecord>&);

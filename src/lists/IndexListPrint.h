@@ -4,10 +4,13 @@
 // selection takes, one line each, as one job on the default printer. A list is
 // one constant of this type; its command registers it as PrintList<that constant>.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lists/ListQuestion.h"
+#include "print/PrintedColumns.h"
 #include "lists/ListRecords.h"
 
 namespace ct {
@@ -22,6 +25,10 @@ struct PrintedList {
   ListQuestion question{};
   typename SelectionOf<Record>::Kind selects{};
   std::string (*line)(Shop&, const Record&) = nullptr;
+  // The careful layout, with careful entry: the columns, headed on every
+  // page, and a record's cells in them. None: the line above serves.
+  std::span<const PrintedColumn> columns{};
+  std::vector<std::string> (*cells)(Shop&, const Record&) = nullptr;
 };
 
 template <class Record>

@@ -22,8 +22,16 @@ template <class Record>
 class IndexPages {
  public:
   using Line = std::function<std::optional<std::string>(Record&)>;  // none: not selected
-  IndexPages(Shop& shop, Ui& ui, RecordFile<Record>& file, std::string_view heading, std::int32_t start, Line line)
-      : shop_(shop), ui_(ui), file_(file), heading_(heading), resume_(start - 1), line_(std::move(line)) {}
+  // `columns`: the column headings over the lines of every page, if any.
+  IndexPages(Shop& shop, Ui& ui, RecordFile<Record>& file, std::string_view heading, std::int32_t start, Line line,
+             std::string columns = {})
+      : shop_(shop),
+        ui_(ui),
+        file_(file),
+        heading_(heading),
+        resume_(start - 1),
+        line_(std::move(line)),
+        columns_(std::move(columns)) {}
 
   void operator()(PrintPage& page) {
     using Kind = RecordKind<Record>;
@@ -47,7 +55,7 @@ class IndexPages {
         }
       }
       return std::nullopt;
-    });
+    }, columns_);
   }
 
  private:
@@ -57,6 +65,7 @@ class IndexPages {
   std::string_view heading_;
   std::int32_t resume_;  // the number of the last record examined
   Line line_;
+  std::string columns_;
 };
 
 }  // namespace ct

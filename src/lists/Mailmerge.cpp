@@ -171,7 +171,7 @@ void Mailmerge(Shop& shop, Ui& ui) {
     if (!Selected(member, selection, shop.startUpTime.year)) continue;
     const std::string date = DateText(shop);
     LetterPages pages(member, date, lines);
-    printing.RunDocument(kListDocument, std::ref(pages));
+    printing.RunDocument(kListDocument, std::ref(pages), JobName(Format("Letter to member %d", member.number)));
     if (printing.Cancelled()) return;
   }
 }

@@ -1,6 +1,7 @@
 #include "lists/MemberLists.h"
 
 #include <string>
+#include <vector>
 
 #include "core/FixedText.h"
 #include "lists/MemberRows.h"
@@ -19,6 +20,24 @@ std::string NumericLine(Shop&, const MemberRecord& member) {
   return Format("%-6d%-5s%-6s %-20s %-30s", member.number, Text(TextOf(member.title)).c_str(),
                 Text(TextOf(member.initial)).c_str(), Text(TextOf(member.surname)).c_str(),
                 Text(TextOf(member.road)).c_str());
+}
+
+// The careful layout: the screen's headings, and the debit / credit list with
+// each balance (owed positive, a credit negative) right-aligned.
+constexpr PrintedColumn kMemberColumns[] = {
+    {"Number", 7}, {"Title", 5}, {"Initial", 7}, {"Surname", 20}, {"Road", 30}};
+constexpr PrintedColumn kOwedColumns[] = {
+    {"Number", 7}, {"Title", 5}, {"Initial", 7}, {"Surname", 20}, {"Road", 30}, {"Owed", 9, true}};
+
+std::vector<std::string> MemberCells(Shop&, const MemberRecord& member) {
+  return {Format("%d", member.number), Text(TextOf(member.title)), Text(TextOf(member.initial)),
+          Text(TextOf(member.surname)), Text(TextOf(member.road))};
+}
+
+std::vector<std::string> OwedCells(Shop& shop, const MemberRecord& member) {
+  std::vector<std::string> cells = MemberCells(shop, member);
+  cells.push_back(Format("%.2f", member.owed));
+  return cells;
 }
 
 }  // namespace
@@ -46,23 +65,31 @@ constexpr IndexList<MemberRecord> kOverdue{
     .headings = {"Member", "Surname / film, time", "Name / date hired", "Telephone / days late"}};
 
 constexpr PrintedList<MemberRecord> kPrintFromNumber{
-    .heading = "Numeric member list: ", .startQuestion = kPrintFrom, .selects = Select::Every, .line = NumericLine};
+    .heading = "Numeric member list: ", .startQuestion = kPrintFrom, .selects = Select::Every, .line = NumericLine,
+    .columns = kMemberColumns, .cells = MemberCells};
 constexpr PrintedList<MemberRecord> kPrintActive{
-    .heading = "Active member list: ", .startQuestion = kPrintFrom, .selects = Select::Active, .line = NumericLine};
+    .heading = "Active member list: ", .startQuestion = kPrintFrom, .selects = Select::Active, .line = NumericLine,
+    .columns = kMemberColumns, .cells = MemberCells};
 constexpr PrintedList<MemberRecord> kPrintOwing{.heading = "Debit / credit member list: ",
                                                 .startQuestion = kPrintFrom,
                                                 .selects = Select::Owing,
-                                                .line = NumericLine};
+                                                .line = NumericLine,
+                                                .columns = kOwedColumns,
+                                                .cells = OwedCells};
 constexpr PrintedList<MemberRecord> kPrintNotCategory1{.heading = "Non default category member list: ",
                                                        .startQuestion = kPrintFrom,
                                                        .selects = Select::NotCategory1,
-                                                       .line = NumericLine};
+                                                       .line = NumericLine,
+                                                       .columns = kMemberColumns,
+                                                       .cells = MemberCells};
 constexpr PrintedList<MemberRecord> kPrintNotRentedSince{
     .heading = "Useage gap member list: ",
     .startQuestion = kPrintFrom,
     .question = {ListQuestion::Kind::Year, "Enter the year (YYYY):", "1996"},
     .selects = Select::NotRentedSince,
-    .line = NumericLine};
+    .line = NumericLine,
+    .columns = kMemberColumns,
+    .cells = MemberCells};
 
 }  // namespace member_lists
 

@@ -24,7 +24,7 @@ bool MemberNumberRow(Shop&, const MemberRecord& member, ListRows& rows) {
 
 bool MemberOwedRow(Shop&, const MemberRecord& member, ListRows& rows) {
   const std::string surname(TextOf(member.surname));
-  rows.Add(Format("%d", member.number), Format("%.2f, %s", member.owed, surname.c_str()), NameOf(member),
+  rows.Add(Format("%d", member.number), ListCell::Parts({Format("%.2f", member.owed), surname}), NameOf(member),
            TextOf(member.road));
   return true;
 }

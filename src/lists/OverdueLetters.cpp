@@ -93,7 +93,10 @@ void PrintOverdueLetter(Shop& shop, Ui& ui, OverdueLetter letter) {
     return;
   }
   LetterPage page(shop, ui, letter);
-  PrintJob(ui, kListDocument, std::ref(page));
+  const MemberRecord& member = shop.members.current;
+  PrintJob(ui, kListDocument, std::ref(page),
+           JobName(Format("%s to member %d", letter == OverdueLetter::FinalNotice ? "Final reminder" : "Reminder",
+                          member.number)));
 }
 
 }  // namespace ct

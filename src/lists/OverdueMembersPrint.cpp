@@ -24,6 +24,8 @@
 namespace ct {
 namespace {
 
+constexpr std::string_view kOverdueHeading = "Overdue member list: ";
+
 std::string Text(std::string_view text) { return std::string(text); }
 
 // The overdue block: a blank row, the member, then one row per overdue item;
@@ -50,7 +52,7 @@ class OverduePages {
   OverduePages(Shop& shop, Ui& ui) : shop_(shop), ui_(ui) {}
 
   void operator()(PrintPage& page) {
-    page.DrawHeader("Overdue member list: ", shop_.startUpTime);
+    page.DrawHeader(kOverdueHeading, shop_.startUpTime);
     RecordReader reader(shop_.File(RecordKind<MemberRecord>::kFileName));
     if (!reader.IsOpen()) {
       ui_.Message(RecordKind<MemberRecord>::kNotPresent, "Fatal error");
@@ -114,7 +116,7 @@ class OverduePages {
 
 void PrintOverdueMembers(Shop& shop, Ui& ui) {
   OverduePages pages(shop, ui);
-  PrintJob(ui, kListDocument, std::ref(pages));
+  PrintJob(ui, kListDocument, std::ref(pages), JobName(kOverdueHeading));
 }
 
 }  // namespace ct

@@ -8,8 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "data/FolderOffer.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
+#include "shop/CarefulEntry.h"
 #include "shop/PrintRouteSetting.h"
 #include "shop/Shop.h"
 
@@ -46,10 +48,17 @@ void PrintSetup(Shop& shop, Ui& ui) {
   dialog.AddRadio(kPdfRadioId, "Print to PDF files in a folder", kRouteGroup, !folder.empty());
   dialog.AddNameField(kFolderId, "Folder", folder, kFolderChars);
   dialog.AddButton(kOkId, "OK", true, [&shop](DialogModel& d, Ui& u) {
-    if (d.Checked(kPdfRadioId) && !IsFolder(PdfFolderOf(shop, d.Text(kFolderId)))) {
-      u.Message("The folder for the PDF files does not exist.", kCaption);
-      d.layout.FocusAtFault(kFolderId);
-      return;
+    const std::string typed(d.Text(kFolderId));
+    if (d.Checked(kPdfRadioId) && !IsFolder(PdfFolderOf(shop, typed))) {
+      if (!CarefulEntry(shop)) {
+        u.Message("The folder for the PDF files does not exist.", kCaption);
+        d.layout.FocusAtFault(kFolderId);
+        return;
+      }
+      if (typed.empty() || !OfferToCreateFolder(u, PdfFolderOf(shop, typed), typed, kCaption)) {
+        d.layout.FocusAtFault(kFolderId);
+        return;
+      }
     }
     d.Close(kOkId);
   });
@@ -64,6 +73,15 @@ void PrintSetup(Shop& shop, Ui& ui) {
   if (chosen == folder) return;
   if (!shop.settings.Set(kPdfFolderKey, chosen))
     ui.Message("The choice holds until the program ends: cinetrove.ini could not be written.", kCaption);
+}
+
+std::unique_ptr<PrintDevice> OfferPrintRoute(Shop& shop, Ui& ui) {
+  if (!CarefulEntry(shop) || !PdfFolderText(shop).empty()) return nullptr;
+  if (ui.Message("No printer is set up. Print to PDF files instead?", "Printing", MessageButtons::YesNo,
+                 MessageIcon::Question) != Reply::Yes)
+    return nullptr;
+  PrintSetup(shop, ui);
+  return ui.OpenDefaultPrinter();
 }
 
 }  // namespace ct

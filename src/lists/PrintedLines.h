@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "records/RecordIndex.h"
 
@@ -20,10 +21,11 @@ inline IndexPairs::const_iterator PairAfter(const IndexPairs& pairs, std::int32_
                           [](std::int32_t number, const IndexPair& pair) { return number < pair.number; });
 }
 
-// Draws the lines `next` gives from the first body row. The page asks for the
-// next one as soon as a row does not fit, even after the last line: the
-// closing line then opens it. Otherwise the closing line ends this page once
-// `next` gives none.
-void DrawLines(PrintPage& page, const std::function<std::optional<std::string>()>& next);
+// Draws the lines `next` gives from the first body row, under a row of column
+// headings when there are any. The page asks for the next one as soon as a
+// row does not fit, even after the last line: the closing line then opens it.
+// Otherwise the closing line ends this page once `next` gives none.
+void DrawLines(PrintPage& page, const std::function<std::optional<std::string>()>& next,
+               std::string_view headings = {});
 
 }  // namespace ct

@@ -11,19 +11,32 @@
 #include "lists/IndexPages.h"
 #include "platform/PromptDialog.h"
 #include "print/DocumentNames.h"
+#include "print/PrintedColumns.h"
+#include "shop/CarefulEntry.h"
 
 namespace ct {
 namespace {
 
 bool StockRow(Shop&, const StockRecord& line, ListRows& rows) {
-  rows.Add(Format("%d", line.number), TextOf(line.description), Format("%.2f, %.2f", line.cost, line.price),
-           Format("%d", line.quantity));
+  rows.Add(Format("%d", line.number), TextOf(line.description),
+           ListCell::Parts({Format("%.2f", line.cost), Format("%.2f", line.price)}), Format("%d", line.quantity));
   return true;
 }
 
 std::optional<std::string> StockLine(StockRecord& s) {
   return Format("%-6d  %-42s  %.2f, %.2f    %d", s.number, std::string(TextOf(s.description)).c_str(), s.cost,
                 s.price, s.quantity);
+}
+
+constexpr std::string_view kStockHeading = "Numeric stock list: ";
+
+// The careful layout: the screen's headings, cost and price right-aligned.
+constexpr PrintedColumn kStockColumns[] = {
+    {"Line", 6}, {"Description", 42}, {"Cost", 9, true}, {"Price", 9, true}, {"Quantity", 8, true}};
+
+std::optional<std::string> StockColumnsLine(StockRecord& s) {
+  return ColumnLine(kStockColumns, {Format("%d", s.number), std::string(TextOf(s.description)), Format("%.2f", s.cost),
+                                    Format("%.2f", s.price), Format("%d", s.quantity)});
 }
 
 }  // namespace
@@ -39,8 +52,11 @@ void PrintStockList(Shop& shop, Ui& ui) {
   if (!answer) return;
   const std::int32_t start = ParseDecimal(*answer);
   if (start < 0) return;
-  IndexPages<StockRecord> pages(shop, ui, shop.stock, "Numeric stock list: ", start, StockLine);
-  PrintJob(ui, kListDocument, std::ref(pages));
+  const bool inColumns = CarefulEntry(shop);
+  IndexPages<StockRecord> pages(shop, ui, shop.stock, kStockHeading, start,
+                                inColumns ? StockColumnsLine : StockLine,
+                                inColumns ? ColumnHeadings(kStockColumns) : std::string());
+  PrintJob(ui, kListDocument, std::ref(pages), JobName(kStockHeading));
 }
 
 }  // namespace ct

@@ -34,6 +34,11 @@ struct ListPage {
   // for a list whose rows carry their own headings.
   std::array<std::string, kColumns> headings;
   int number = 1;  // the page's number in its list, shown in the window's title
+  // A cell made of parts, such as an amount and a name: its text above is the
+  // parts joined by ", ", and the window shows each part in a column of its
+  // own under the matching part of the heading, amounts right-aligned. Empty
+  // for a cell of one text.
+  std::array<std::array<std::vector<std::string>, kColumns>, kRows> parts;
 };
 enum class ListReply { Ok, More, Cancel };
 
@@ -52,6 +57,9 @@ struct SheetPlacement {
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
+  // The name the spooler shows for the next document, where it differs from
+  // the document's own (the window tells its printouts apart by it).
+  virtual void NameJob(std::string_view /*job*/) {}
   virtual bool BeginDocument(std::string_view name) = 0;
   virtual bool BeginPage() = 0;
   virtual void DrawText(int x, int y, std::string_view text) = 0;
@@ -139,6 +147,12 @@ class Ui {
   virtual ListReply ShowListPage(const ListPage& page) = 0;
   // The selection list: the chosen line's index, or nothing on Cancel.
   virtual std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) = 0;
+  // The same list opening on line `current`, the choice in force; the script
+  // runner, which has no cursor to place, shows it as Select does.
+  virtual std::optional<int> SelectFrom(std::string_view caption, const std::vector<std::string>& lines,
+                                        int /*current*/) {
+    return Select(caption, lines);
+  }
   // The "Please wait.." notice.
   virtual void Notice(bool shown) = 0;
   // The busy pointer while files are copied; nothing to see elsewhere.
@@ -152,6 +166,10 @@ class Ui {
 
   // None when there is no default printer.
   virtual std::unique_ptr<PrintDevice> OpenDefaultPrinter() = 0;
+  // Asked by a print that finds no default printer (print/PrintJob.h): it may
+  // offer the operator another route and return the device opened on it.
+  // Unset, as below the shell, such a print ends without a word.
+  std::function<std::unique_ptr<PrintDevice>()> whenNoPrinter;
   // The system's default printer's own properties sheet; nothing without one.
   virtual void PrinterSetup() = 0;
   // The name of the system's default printer, "" when there is none.

@@ -25,7 +25,13 @@ void PrintPage::DrawHeader(std::string_view title, const ClockReading& startUp) 
 
 void PrintPage::DrawClosingLine(int nextRow) { DrawRow(nextRow + 1, kEndOutput); }
 
-CancellablePrinting::CancellablePrinting(Ui& ui) : device_(ui.OpenDefaultPrinter()) {
+std::unique_ptr<PrintDevice> OpenPrinter(Ui& ui) {
+  std::unique_ptr<PrintDevice> device = ui.OpenDefaultPrinter();
+  if (!device && ui.whenNoPrinter) device = ui.whenNoPrinter();
+  return device;
+}
+
+CancellablePrinting::CancellablePrinting(Ui& ui) : device_(OpenPrinter(ui)) {
   if (device_) device_->ShowCancelBox(true);
 }
 
@@ -34,9 +40,10 @@ CancellablePrinting::~CancellablePrinting() {
   if (device_ && !cancelled_) device_->ShowCancelBox(false);
 }
 
-bool CancellablePrinting::RunDocument(std::string_view document, const PageRoutine& routine) {
+bool CancellablePrinting::RunDocument(std::string_view document, const PageRoutine& routine, std::string_view job) {
   if (!device_ || cancelled_) return false;
   PrintDevice& device = *device_;
+  device.NameJob(job.empty() ? document : job);
   if (!device.BeginDocument(document)) return false;
   int pageNumber = 1;
   for (;;) {
@@ -56,14 +63,16 @@ bool CancellablePrinting::RunDocument(std::string_view document, const PageRouti
   return true;
 }
 
-void PrintJob(Ui& ui, std::string_view document, const PageRoutine& routine) {
+void PrintJob(Ui& ui, std::string_view document, const PageRoutine& routine, std::string_view job) {
   CancellablePrinting printing(ui);
-  if (printing.HasPrinter()) printing.RunDocument(document, routine);
+  if (printing.HasPrinter()) printing.RunDocument(document, routine, job);
 }
 
-void SinglePageJob(Ui& ui, std::string_view document, const PageRoutine& routine) {
-  const std::unique_ptr<PrintDevice> device = ui.OpenDefaultPrinter();
-  if (!device || !device->BeginDocument(document)) return;
+void SinglePageJob(Ui& ui, std::string_view document, const PageRoutine& routine, std::string_view job) {
+  const std::unique_ptr<PrintDevice> device = OpenPrinter(ui);
+  if (!device) return;
+  device->NameJob(job.empty() ? document : job);
+  if (!device->BeginDocument(document)) return;
   if (device->BeginPage()) {
     PrintPage page(*device, 1);
     routine(page);

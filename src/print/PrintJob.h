@@ -26,7 +26,7 @@
 //
 // A routine that cannot open its file shows its message box and returns without
 // NextPage(): the job ends after that page. Without a default printer nothing
-// is printed and nothing is said. While a cancellable job runs, the main window
+// is printed and nothing is said, unless the Ui's whenNoPrinter offers a route. While a cancellable job runs, the main window
 // is disabled and the "Cancel printing" box is the only window taking input;
 // Cancel stops the job after the page being printed and drops the document.
 
@@ -80,12 +80,16 @@ class PrintPage {
 
 using PageRoutine = std::function<void(PrintPage&)>;
 
+// The default printer, or the device the Ui's whenNoPrinter offers instead.
+std::unique_ptr<PrintDevice> OpenPrinter(Ui& ui);
+
 // The cancellable job: pages until the routine stops asking for more, the
 // device refuses a page, or the operator cancels.
-void PrintJob(Ui& ui, std::string_view document, const PageRoutine& routine);
+// `job` names it in the spooler where that differs from `document`.
+void PrintJob(Ui& ui, std::string_view document, const PageRoutine& routine, std::string_view job = {});
 
 // One page, without the cancel box; the main window stays enabled.
-void SinglePageJob(Ui& ui, std::string_view document, const PageRoutine& routine);
+void SinglePageJob(Ui& ui, std::string_view document, const PageRoutine& routine, std::string_view job = {});
 
 // Several documents under one cancel box (the mailmerge prints one per
 // letter). Holds the printer, the disabled main window and the box for its
@@ -100,7 +104,7 @@ class CancellablePrinting {
   // False without a default printer: then nothing else does anything.
   bool HasPrinter() const { return device_ != nullptr; }
   // Runs the pages of one document. False when the device would not begin it.
-  bool RunDocument(std::string_view document, const PageRoutine& routine);
+  bool RunDocument(std::string_view document, const PageRoutine& routine, std::string_view job = {});
   // The operator pressed Cancel in the box.
   bool Cancelled() const { return cancelled_; }
 

@@ -49,7 +49,7 @@ std::string ReservationsTitle(int weekday, int day, int month, int year, int cou
 
 void PrintReservationDay(Ui& ui, const ReservationDay& day, std::string_view title) {
   ReservationPages pages(day, title);
-  PrintJob(ui, kListDocument, std::ref(pages));
+  PrintJob(ui, kListDocument, std::ref(pages), JobName("Reservations"));
 }
 
 }  // namespace ct

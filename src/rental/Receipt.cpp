@@ -56,20 +56,23 @@ void OfferReceipt(Shop& shop, Ui& ui, const Receipt& receipt) {
       ui.Message("Print a receipt?", receipt.heading, MessageButtons::YesNo, MessageIcon::Question) != Reply::Yes)
     return;
   const std::vector<std::string> lines = ReceiptLines(shop, receipt, ReadClock(shop));
-  SinglePageJob(ui, kReceiptDocument, [&lines](PrintPage& page) {
-    int row = 0;
-    for (const std::string& line : lines) {
-      if (!page.RowFits(row)) break;  // a receipt is one page; ten films always fit a real one
-      if (!line.empty()) page.DrawRow(row, line);
-      ++row;
-    }
-  });
+  SinglePageJob(
+      ui, kReceiptDocument,
+      [&lines](PrintPage& page) {
+        int row = 0;
+        for (const std::string& line : lines) {
+          if (!page.RowFits(row)) break;  // a receipt is one page; ten films always fit a real one
+          if (!line.empty()) page.DrawRow(row, line);
+          ++row;
+        }
+      },
+      Format("%s for %s", std::string(kReceiptDocument).c_str(), receipt.member.c_str()));
 }
 
 void ChooseReceipts(Shop& shop, Ui& ui) {
   const std::vector<std::string> lines = {"Never print a receipt", "Ask after each rental and paid return",
                                           "Always print a receipt"};
-  const std::optional<int> chosen = ui.Select("Receipts", lines);
+  const std::optional<int> chosen = ui.SelectFrom("Receipts", lines, static_cast<int>(ReceiptsChosen(shop)));
   if (!chosen || *chosen < 0 || *chosen > 2) return;
   SaveSetting(shop, ui, kReceiptsSetting, kChoiceNames[*chosen]);
 }

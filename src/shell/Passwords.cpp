@@ -40,10 +40,13 @@ void PrintPassword(Shop& shop, Ui& ui, const DialogModel& dialog) {
     return;
   }
   const ClockReading& start = shop.startUpTime;
-  SinglePageJob(ui, kListDocument, [&](PrintPage& page) {
-    page.Device().DrawText(10, 2 * page.LineHeight(), Format("%d/%d/%d", start.day, start.month, start.year));
-    page.Device().DrawText(10, 4 * page.LineHeight(), "Password: " + password);
-  });
+  SinglePageJob(
+      ui, kListDocument,
+      [&](PrintPage& page) {
+        page.Device().DrawText(10, 2 * page.LineHeight(), Format("%d/%d/%d", start.day, start.month, start.year));
+        page.Device().DrawText(10, 4 * page.LineHeight(), "Password: " + password);
+      },
+      JobName("Password"));
 }
 
 // While control is on the password is asked first; every answer given with

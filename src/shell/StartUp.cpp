@@ -15,6 +15,7 @@
 #include "shell/Passwords.h"
 #include "shell/StartUpCheck.h"
 #include "films/FilmDialogs.h"
+#include "lists/PrintSetup.h"
 #include "lists/ReservationList.h"
 #include "members/MemberDialogs.h"
 #include "platform/Ui.h"
@@ -104,6 +105,8 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
   shop.members.dialogs = &MemberLookupDialogs();
   shop.films.dialogs = &FilmLookupDialogs();
   shop.commandLine = std::string(commandLine);
+  // A print without a printer may offer the PDF route instead.
+  ui.whenNoPrinter = [&shop, &ui] { return OfferPrintRoute(shop, ui); };
   TimeStamp(shop);
   shop.startUpTime = shop.lastReading;
   if (!shop.lock.Acquire(shop.dataDir)) {

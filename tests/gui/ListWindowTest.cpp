@@ -1,13 +1,19 @@
 // The list window: headings over the rows, words left and amounts right, one
 // size for every page, the page number in the title, long cells cut with the
-// whole text in the tip.
+// whole text in the tip. And the selection list, opening on the choice in force.
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
+#include "data/ListWindow.h"
+#include "rental/Receipt.h"
+#include "shop/Shop.h"
 #include "ui/qt/QtUi.h"
 
 using namespace ct;
@@ -45,6 +51,28 @@ Shown Show(const ListPage& page) {
   return shown;
 }
 
+// Shows the page and returns what `probe` finds in the window, which is then
+// closed with its first button.
+QString Probe(const ListPage& page, const std::function<QString(QWidget*)>& probe) {
+  QString found = "(no window)";
+  QTimer::singleShot(0, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) return;
+    found = probe(window);
+    window->findChild<QPushButton*>()->click();
+  });
+  qt::QtUi ui(nullptr);
+  ui.ShowListPage(page);
+  return found;
+}
+
+QString Described(QWidget* window, const QString& name) {
+  auto* label = window->findChild<QLabel*>(name);
+  if (!label) return name + " missing";
+  const bool right = (label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignRight;
+  return label->text() + (right ? " >" : " <");
+}
+
 }  // namespace
 
 class ListWindowTest : public QObject {
@@ -72,6 +100,58 @@ class ListWindowTest : public QObject {
     QCOMPARE(a.size, b.size);
     QVERIFY(a.cut.endsWith(QChar(0x2026)));
     QCOMPARE(a.tip, QString(29, 'W'));
+  }
+
+  // A cell given in parts (the owed list's amount and surname, the stock
+  // list's cost and price) shows each part in a column of its own under its
+  // part of the heading, amounts right-aligned; the cell's text, which the
+  // script prints, stays as it was, and the window keeps its one size.
+  void partsOfACellStandInColumnsOfTheirOwn() {
+    ListPage owed;
+    owed.title = "Members with non zero credit";
+    owed.headings = {"Number", "Owed, surname", "Title, initial", "Road"};
+    ListRows rows(owed);
+    rows.Add("12", ListCell::Parts({"8.50", "DUNCAN"}), "MR A", "1 HIGH STREET");
+    rows.Add("13", ListCell::Parts({"-12.00", "SMITH"}), "MRS B", "2 HIGH STREET");
+    QCOMPARE(owed.cells[0][1], std::string("8.50, DUNCAN"));
+    QCOMPARE(owed.cells[1][1], std::string("-12.00, SMITH"));
+    ListPage plain = owed;
+    for (auto& row : plain.parts) row = {};
+
+    QSize owedSize, plainSize;
+    const QString shown = Probe(owed, [&](QWidget* window) {
+      owedSize = window->size();
+      QStringList seen;
+      for (const char* name : {"heading1.0", "heading1.1", "1713.0", "1713.1", "1714.0", "1714.1", "1726"})
+        seen << Described(window, name);
+      return seen.join(" | ");
+    });
+    Probe(plain, [&](QWidget* window) {
+      plainSize = window->size();
+      return QString();
+    });
+    QCOMPARE(shown, QString("Owed > | Surname < | 8.50 > | DUNCAN < | -12.00 > | SMITH < | MR A <"));
+    QCOMPARE(owedSize, plainSize);
+  }
+
+  // Options > Receipts opens on the shop's choice, so that OK keeps it.
+  void theReceiptsChoiceOpensOnTheOneInForce() {
+    QTemporaryDir dir;
+    FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
+    Shop shop{dir.path().toStdString(), clock};
+    shop.settings.Set(kReceiptsSetting, "always");
+    int opened = -1;
+    QTimer::singleShot(0, [&] {
+      QWidget* window = QApplication::activeModalWidget();
+      auto* list = window ? window->findChild<QListWidget*>("4200") : nullptr;
+      if (!list) return;
+      opened = list->currentRow();
+      window->findChild<QPushButton*>("1")->click();
+    });
+    qt::QtUi ui(nullptr);
+    ChooseReceipts(shop, ui);
+    QCOMPARE(opened, 2);
+    QCOMPARE(ReceiptsChosen(shop), ReceiptChoice::Always);
   }
 };
 

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -20,9 +22,11 @@
 #include "ui/qt/CounterToolBar.h"
 #include "ui/qt/CounterView.h"
 #include "ui/qt/LargeButton.h"
+#include "support/CounterWindow.h"
 #include "ui/qt/MainWindow.h"
 #include "shell/CounterLayout.h"
 #include "shell/Dispatch.h"
+#include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
 
 using namespace ct;
@@ -30,20 +34,13 @@ using namespace ct;
 namespace {
 
 // A shop as a good start-up leaves it, on Saturday 7 March 1998, and its window.
-struct Counter {
-  QTemporaryDir dir;
-  FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
-  Shop shop{dir.path().toStdString(), clock};
-  std::unique_ptr<qt::MainWindow> window;
-
+struct Counter : CounterWindow {
   Counter() {
-    shop.startUpTime = clock.Now();
     shop.hotKeysRegistered = true;
     shop.config.newSearches = 1;
-    window = std::make_unique<qt::MainWindow>(shop);
+    Open();
     window->FillDayList();
     window->resize(1280, 800);
-    window->show();
     QApplication::setActiveWindow(window.get());
   }
 
@@ -273,6 +270,73 @@ class MainWindowTest : public QObject {
                  : QString("shown");
     });
     QCOMPARE(picture, QString("shown"));
+  }
+
+  // The contents' entries open their sections, and the search field finds
+  // a text, the next place with Enter, and says when there is none.
+  void helpContentsLinksAndSearch() {
+    Counter t;
+    const QString found = FromModal([&] { t.Key(Qt::Key_F1); }, [](QWidget* help) {
+      auto* manual = help->findChild<QTextBrowser*>("manual");
+      auto* search = help->findChild<QLineEdit*>("search");
+      auto* notFound = help->findChild<QLabel*>("notFound");
+      if (!manual || !search || !notFound) return QString("(no manual or search)");
+      QStringList seen;
+      emit manual->anchorClicked(QUrl("#backup-export-and-file-reset"));
+      seen << manual->textCursor().block().text();
+      emit manual->anchorClicked(QUrl("#returns"));
+      seen << manual->textCursor().block().text();
+      QTest::keyClicks(search, "pdf files");
+      seen << manual->textCursor().selectedText();
+      const int first = manual->textCursor().position();
+      QTest::keyClick(search, Qt::Key_Return);
+      seen << QString(manual->textCursor().position() > first ? "further on" : "not further");
+      search->clear();
+      QTest::keyClicks(search, "xyzzy");
+      seen << notFound->text();
+      return seen.join(" | ");
+    });
+    QCOMPARE(found, QString("Backup, export and file reset | Returns | PDF files | further on | Not found"));
+  }
+
+  // Each letter of a menu runs its one item or opens its one submenu: the
+  // clashes of old (By Actor and Overdue in Films, Prune and Print in Members)
+  // only moved the highlight between two items.
+  void menuLettersRunTheirItem() {
+    Counter t;
+    QTimer closer;  // the commands' questions are closed as they come
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
+    QSignalSpy run(t.window.get(), &qt::MainWindow::commandRun);
+    const struct {
+      int menu;
+      Qt::Key letter;
+      int command;  // 0: the submenu below opens
+      int submenu;
+    } cases[] = {
+        {2001, Qt::Key_O, command::kFilmsOverdue, 0},  {2001, Qt::Key_Y, command::kFilmsByActor, 0},
+        {2001, Qt::Key_P, 0, 2002},                     {2003, Qt::Key_R, command::kPruneMembers, 0},
+        {2003, Qt::Key_P, 0, 2004},                     {2008, Qt::Key_T, command::kThreeFilmOffer, 0},
+        {2008, Qt::Key_N, command::kTwoFilmOffer, 0},
+    };
+    for (const auto& c : cases) {
+      const QString what = QString("menu %1, key %2").arg(c.menu).arg(QKeySequence(c.letter).toString());
+      QMenu* menu = t.Menu(c.menu);
+      menu->popup(QPoint(0, 0));
+      QVERIFY(QTest::qWaitForWindowExposed(menu));
+      run.clear();
+      QTest::keyClick(menu, c.letter);
+      if (c.command) {
+        QVERIFY2(run.count() == 1 && run.at(0).at(0).toInt() == c.command, qPrintable(what));
+      } else {
+        QMenu* sub = t.Menu(c.submenu);
+        QVERIFY2(sub->isVisible() && run.isEmpty(), qPrintable(what));
+        sub->hide();
+      }
+      menu->hide();
+    }
   }
 
   void exitClosesTheWindow() {

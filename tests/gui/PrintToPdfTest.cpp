@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "core/FixedText.h"
-#include "ui/qt/MainWindow.h"
+#include "support/CounterWindow.h"
 #include "records/MemberRecord.h"
 #include "shop/CommandNumbers.h"
 #include "shop/PrintRouteSetting.h"
@@ -27,20 +27,13 @@ using namespace ct;
 
 namespace {
 
-struct Counter {
-  QTemporaryDir dir;
-  FixedClock clock{MakeReading(7, 3, 1998, 9, 5)};
-  Shop shop{dir.path().toStdString(), clock};
-  std::unique_ptr<qt::MainWindow> window;
-
+struct Counter : CounterWindow {
   Counter() {
-    shop.startUpTime = clock.Now();
     std::ofstream(shop.File("bun4.dat"), std::ios::binary)
         << "\r\n09:05 07/03/1998  Switched on. Passwords: Off\r\n\r\n09:20 07/03/1998  Backup to A:\r\n";
     QDir(dir.path()).mkdir("printouts");
     shop.settings.Set(kPdfFolderKey, "printouts");
-    window = std::make_unique<qt::MainWindow>(shop);
-    window->show();
+    Open();
   }
   QStringList Pdfs() const { return QDir(dir.path() + "/printouts").entryList({"*.pdf"}, QDir::Files, QDir::Name); }
   QString Text(const QString& pdf) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -98,6 +99,30 @@ TEST(CommandRegistry, KeyHintsNameTheItemsOwnKey) {
       EXPECT_EQ(label, KeyText(*row.key)) << row.number;
     }
   }
+}
+
+// Alt and a letter opens one menu of the bar, and a letter in an open menu
+// runs one item: with two alike, the key only moves between them.
+TEST(CommandRegistry, MnemonicsAreUniqueInTheBarAndInEachMenu) {
+  const std::function<void(std::string_view, std::span<const MenuEntry>)> check =
+      [&](std::string_view menu, std::span<const MenuEntry> entries) {
+        std::map<char, std::string_view> taken;
+        for (const MenuEntry& entry : entries) {
+          if (entry.kind == MenuEntry::Kind::Separator) continue;
+          const std::string_view label = entry.text.substr(0, entry.text.find('\b'));
+          const std::size_t mark = label.find('&');
+          if (mark != std::string_view::npos) {
+            ASSERT_LT(mark + 1, label.size()) << label;
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(label[mark + 1]))) << label;
+            EXPECT_EQ(label.find('&', mark + 1), std::string_view::npos) << "two marks in " << label;
+            const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(label[mark + 1])));
+            const auto [at, fresh] = taken.emplace(letter, label);
+            EXPECT_TRUE(fresh) << "Alt+" << letter << " in " << menu << ": " << at->second << " and " << label;
+          }
+          if (entry.kind == MenuEntry::Kind::Submenu) check(entry.text, entry.entries);
+        }
+      };
+  check("the menu bar", MenuBar());
 }
 
 TEST(CommandRegistry, ToolbarPicturesAreTakenOnceEachFromTheFirst) {

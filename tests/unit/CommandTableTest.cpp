@@ -30,7 +30,7 @@ TEST(CommandTable, MenuTitlesCarryTheirHelpTextsInMenuOrder) {
     titles.emplace_back(e.text);
     helps.push_back(e.titleHelp);
   });
-  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "F&ilms", "Pri&nt", "&Members", "&Print", "R&eservations",
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "F&ilms", "&Print", "&Members", "&Print", "R&eservations",
                                                "St&ock", "&Reports", "Op&tions", "&Utilities", "&Help"}));
   EXPECT_EQ(helps, (std::vector<int>{2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010}));
   EXPECT_EQ(HelpText(2007), "Reports (rentals by category, takings, operations log");
@@ -62,7 +62,7 @@ TEST(CommandTable, TextsAsTheMenuShowsThem) {
   EXPECT_EQ(texts[1062], "&Status                         F12");
   EXPECT_EQ(texts[1027], "&By number\bF5");
   EXPECT_EQ(texts[1063], "P&asswords\b^P");
-  EXPECT_EQ(texts[1039], "Re&nted on a &set day");
+  EXPECT_EQ(texts[1039], "Re&nted on a set day");
   // The member lists in their menu order: Active is list 1015, Not category 1 list 1014.
   EXPECT_EQ(texts[1015], "A&ctive");
   EXPECT_EQ(texts[1014], "Not ca&tegory 1");

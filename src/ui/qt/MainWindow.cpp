@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -25,6 +26,19 @@
 #include "core/Stamps.h"
 
 namespace ct::qt {
+namespace {
+
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// Where a printout the printer refused is kept when the clerk asks for it:
+// the folder of the PDF route once one is chosen, "printouts" beside the data
+// until then.
+std::filesystem::path RefusedPrintFolder(const Shop& shop) {
+  const std::filesystem::path chosen = PdfFolder(shop);
+  return chosen.empty() ? shop.dataDir / "printouts" : chosen;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(Shop& shop)
     : shop_(shop), ui_(this), counter_(new CounterView(shop, this)), status_(new QLabel("Ready", this)) {
@@ -59,6 +73,14 @@ MainWindow::MainWindow(Shop& shop)
     route.pdfFolder = PdfFolder(shop_);
     route.clock = shop_.clock;
     route.status = [this](const QString& text) { status_->setText(text); };
+    route.refused = [this](const QString& job, const QString& reason) {
+      return QMessageBox::warning(this, "Printing",
+                                  QString("%1 was not printed: %2\n\nPrint it to a PDF file in %3 instead?")
+                                      .arg(job, reason.endsWith('.') ? reason.chopped(1) : reason,
+                                           PathText(RefusedPrintFolder(shop_))),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    };
+    route.refusedFolder = RefusedPrintFolder(shop_);
     return route;
   });
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
@@ -11,12 +12,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 #include <system_error>
 
 #include "ui/qt/Pictures.h"
+#include "ui/qt/PrintSpooler.h"
 #include "ui/qt/QtText.h"
 
 namespace ct::qt {
@@ -77,25 +80,46 @@ class CancelBox final : public QDialog {
   bool& cancelled_;
 };
 
+// The pages are drawn into a PDF file in every case: in the folder of the PDF
+// route, or in a file of its own handed to the printer's queue at the end of
+// the document, so that a refusal is known and the printout not lost.
 class QtPrintDevice final : public PrintDevice {
  public:
-  QtPrintDevice(const QPrinterInfo& info, QWidget* window, const PrintRoute& route)
-      : printer_(info, QPrinter::HighResolution), window_(window), route_(route) {
-    if (!route_.pdfFolder.empty()) printer_.setOutputFormat(QPrinter::PdfFormat);
-    if (ChosenLayout()) printer_.setPageLayout(*ChosenLayout());
+  QtPrintDevice(const QPrinterInfo& info, QWidget* window, const PrintRoute& route, QString spoolerDown = {})
+      : printer_(info, QPrinter::HighResolution),
+        window_(window),
+        route_(route),
+        queue_(info.printerName()),
+        spoolerDown_(std::move(spoolerDown)) {
+    // The printer's own paper, kept through the change to the PDF engine.
+    const QPageLayout layout = ChosenLayout() ? *ChosenLayout() : printer_.pageLayout();
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setPageLayout(layout);
   }
   ~QtPrintDevice() override {
     if (painter_.isActive()) painter_.end();
     if (box_ && !cancelled_) ShowCancelBox(false);
   }
 
+  void NameJob(std::string_view job) override { job_ = ToQt(job); }
+
   bool BeginDocument(std::string_view name) override {
-    printer_.setDocName(ToQt(name));
+    const QString job = job_.isEmpty() ? ToQt(name) : job_;
+    printer_.setDocName(job);
     pages_ = 0;
+    file_.clear();
+    spool_.reset();
     if (!route_.pdfFolder.empty()) {
-      const ClockReading now = route_.clock ? route_.clock->Now() : ClockReading{};
-      file_ = PdfFileFor(route_.pdfFolder, ToQt(name), now);
+      file_ = PdfFileFor(route_.pdfFolder, job, Now());
       printer_.setOutputFileName(PathText(file_));
+    } else {
+      spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/cinetrove-XXXXXX.pdf");
+      if (!spool_->open()) {
+        Refused(job, "no file for it could be made in " + QDir::tempPath());
+        return false;
+      }
+      spool_->close();
+      printer_.setOutputFileName(spool_->fileName());
     }
     if (!painter_.begin(&printer_)) {
       // The folder gone or not writable: the clerk is told where nothing went.
@@ -133,16 +157,30 @@ class QtPrintDevice final : public PrintDevice {
   void EndDocument() override {
     if (!painter_.isActive()) return;
     painter_.end();
-    if (!file_.empty() && route_.status) route_.status("Printed to " + PathText(file_));
+    if (!file_.empty()) {
+      Status("Printed to " + PathText(file_));
+      return;
+    }
+    if (!spool_) return;
+    const QString job = printer_.docName();
+    const SpoolResult sent =
+        spoolerDown_.isEmpty() ? SpoolPdf(queue_, spool_->fileName(), job) : SpoolResult{false, spoolerDown_, {}};
+    if (!sent.taken) {
+      Refused(job, sent.reason);
+    } else if (sent.waiting.isEmpty()) {
+      Status(QString("%1 sent to %2").arg(job, queue_));
+    } else {
+      Status(QString("%1 waits in %2: %3").arg(job, queue_, sent.waiting));
+    }
+    spool_.reset();
   }
   void AbortDocument() override {
     printer_.abort();
     if (painter_.isActive()) painter_.end();
     // A cancelled document is dropped, as the spooler drops it.
-    if (!file_.empty()) {
-      QFile::remove(PathText(file_));
-      if (route_.status) route_.status("Printing cancelled");
-    }
+    if (!file_.empty()) QFile::remove(PathText(file_));
+    spool_.reset();
+    Status("Printing cancelled");
   }
   void SelectFont(int height, int width, bool bold) override {
     if (!painter_.isActive() || height < 1) return;
@@ -193,12 +231,38 @@ class QtPrintDevice final : public PrintDevice {
     if (box_ && !cancelled_) QApplication::processEvents();
   }
 
+  ClockReading Now() const { return route_.clock ? route_.clock->Now() : ClockReading{}; }
+  void Status(const QString& text) const {
+    if (route_.status) route_.status(text);
+  }
+
+  // The clerk is asked once a job whether to keep what the printer refused
+  // as a PDF file; the box goes first, as the question needs the window.
+  void Refused(const QString& job, const QString& reason) {
+    if (!keepRefused_) {
+      if (box_) ShowCancelBox(false);
+      keepRefused_ = route_.refused && route_.refused(job, reason);
+    }
+    if (!*keepRefused_ || !spool_) {
+      Status(QString("%1 was not printed: %2").arg(job, reason));
+      return;
+    }
+    const std::filesystem::path kept = PdfFileFor(route_.refusedFolder, job, Now());
+    const bool saved = QDir().mkpath(PathText(route_.refusedFolder)) && QFile::copy(spool_->fileName(), PathText(kept));
+    Status((saved ? "Printed to " : "Could not print to ") + PathText(kept));
+  }
+
   QPrinter printer_;
   QPainter painter_;
   QPointer<QWidget> window_;
   PrintRoute route_;
+  QString queue_;        // the printer's queue in the spooler
+  QString spoolerDown_;  // why the spooler takes nothing, when it does not answer
+  QString job_;          // the next document's name in the spooler
   QPointer<CancelBox> box_;
-  std::filesystem::path file_;
+  std::filesystem::path file_;         // on the PDF route
+  std::unique_ptr<QTemporaryFile> spool_;  // for the queue
+  std::optional<bool> keepRefused_;
   int pages_ = 0;
   int drawn_ = 0;
   bool cancelled_ = false;
@@ -209,7 +273,7 @@ class QtPrintDevice final : public PrintDevice {
 std::filesystem::path PdfFileFor(const std::filesystem::path& folder, const QString& document,
                                  const ClockReading& now) {
   const QString stem = QString("%1 %2-%3-%4 %5.%6")
-                           .arg(document)
+                           .arg(QString(document).replace('/', '-'))
                            .arg(now.year, 4, 10, QChar('0'))
                            .arg(now.month, 2, 10, QChar('0'))
                            .arg(now.day, 2, 10, QChar('0'))
@@ -227,8 +291,10 @@ std::filesystem::path PdfFileFor(const std::filesystem::path& folder, const QStr
 std::unique_ptr<PrintDevice> OpenQtPrinter(QWidget* window, const PrintRoute& route) {
   if (!route.pdfFolder.empty()) return std::make_unique<QtPrintDevice>(QPrinterInfo(), window, route);
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  return std::make_unique<QtPrintDevice>(info, window, route);
+  if (!info.isNull()) return std::make_unique<QtPrintDevice>(info, window, route);
+  QString down = SpoolerDown();
+  if (down.isEmpty()) return nullptr;
+  return std::make_unique<QtPrintDevice>(info, window, route, std::move(down));
 }
 
 void ShowPrinterProperties(QWidget* window) {

@@ -118,6 +118,10 @@ std::optional<int> QtUi::Select(std::string_view caption, const std::vector<std:
   return ShowSelectionList(ToQt(caption), lines, window_);
 }
 
+std::optional<int> QtUi::SelectFrom(std::string_view caption, const std::vector<std::string>& lines, int current) {
+  return ShowSelectionList(ToQt(caption), lines, window_, current);
+}
+
 void QtUi::Notice(bool shown) {
   if (!shown) {
     delete notice_;

@@ -30,6 +30,8 @@ class QtUi final : public Ui {
   int RunDialog(DialogModel& dialog) override;
   ListReply ShowListPage(const ListPage& page) override;
   std::optional<int> Select(std::string_view caption, const std::vector<std::string>& lines) override;
+  std::optional<int> SelectFrom(std::string_view caption, const std::vector<std::string>& lines,
+                                int current) override;
   void Notice(bool shown) override;
   void WaitCursor(bool shown) override;
   void Progress(std::string_view what, long long done, long long total) override;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt/QtText.h"
 
@@ -42,6 +43,72 @@ QLabel* Cell(const QString& text, int width, QWidget* parent) {
   return cell;
 }
 
+// The parts of a column whose cells come in parts, and the heading of each:
+// the column's heading divided at its commas, the last taking the rest.
+struct ColumnParts {
+  int count = 0;  // 0: one text a cell
+  QStringList headings;
+  std::vector<bool> amounts;
+};
+
+ColumnParts PartsOf(const ListPage& page, int c) {
+  ColumnParts parts;
+  for (int r = 0; r < ListPage::kRows; ++r)
+    parts.count = std::max(parts.count, int(page.parts[std::size_t(r)][std::size_t(c)].size()));
+  if (parts.count == 0) return parts;
+  parts.headings = ToQt(page.headings[std::size_t(c)]).split(", ");
+  while (parts.headings.size() > parts.count) parts.headings[parts.count - 1] += ", " + parts.headings.takeLast();
+  while (parts.headings.size() < parts.count) parts.headings << QString();
+  for (QString& heading : parts.headings)
+    if (!heading.isEmpty()) heading[0] = heading[0].toUpper();  // "Owed, surname": "Owed" over "Surname"
+  // A part is an amount column when it holds amounts and nothing else.
+  std::vector<bool> holdsText(std::size_t(parts.count), false), holdsAmount(std::size_t(parts.count), false);
+  for (int r = 0; r < ListPage::kRows; ++r) {
+    const auto& cell = page.parts[std::size_t(r)][std::size_t(c)];
+    for (std::size_t k = 0; k < cell.size(); ++k) {
+      if (cell[k].empty()) continue;
+      (IsAmount(ToQt(cell[k])) ? holdsAmount : holdsText)[k] = true;
+    }
+  }
+  for (int k = 0; k < parts.count; ++k) parts.amounts.push_back(holdsAmount[std::size_t(k)] && !holdsText[std::size_t(k)]);
+  return parts;
+}
+
+// The widths of the parts within the column's own width, less the spacing
+// between them: each as wide as its widest text where they all fit, the
+// room left going to the widest text that is not an amount, or shared out
+// among amounts alone.
+std::vector<int> PartWidths(const ListPage& page, int c, const ColumnParts& parts, int width, int spacing,
+                            const QFontMetrics& metrics, const QFontMetrics& bold) {
+  const int room = width - (parts.count - 1) * spacing;
+  std::vector<int> widths(std::size_t(parts.count), 0);
+  for (int k = 0; k < parts.count; ++k) widths[std::size_t(k)] = bold.horizontalAdvance(parts.headings[k]) + 2;
+  for (int r = 0; r < ListPage::kRows; ++r) {
+    const auto& cell = page.parts[std::size_t(r)][std::size_t(c)];
+    for (std::size_t k = 0; k < cell.size() && k < widths.size(); ++k)
+      widths[k] = std::max(widths[k], metrics.horizontalAdvance(ToQt(cell[k])) + 2);
+  }
+  int total = 0;
+  for (int w : widths) total += w;
+  if (total > room) {
+    for (int& w : widths) w = w * room / total;
+  } else {
+    int widest = -1;
+    for (int k = 0; k < parts.count; ++k)
+      if (!parts.amounts[std::size_t(k)] && (widest < 0 || widths[std::size_t(k)] > widths[std::size_t(widest)]))
+        widest = k;
+    if (widest >= 0) {
+      widths[std::size_t(widest)] += room - total;
+    } else {  // amounts only: shared out, so that they stand apart evenly
+      for (int& w : widths) w += (room - total) / parts.count;
+    }
+  }
+  total = 0;
+  for (int w : widths) total += w;
+  widths.back() += room - total;  // what rounding left over
+  return widths;
+}
+
 }  // namespace
 
 ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
@@ -49,26 +116,50 @@ ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
   dialog.setObjectName("815");
   dialog.setWindowTitle(ToQt(page.title) + QString("  -  page %1").arg(page.number));
   auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(dialog.fontMetrics().averageCharWidth() * 2);
+  const int spacing = dialog.fontMetrics().averageCharWidth() * 2;
+  grid->setHorizontalSpacing(spacing);
   bool headed = false;
   for (const std::string& heading : page.headings) headed = headed || !heading.empty();
   const int top = headed ? 1 : 0;
+  QFont boldFont = dialog.font();
+  boldFont.setBold(true);
+  auto addHeading = [&](const QString& text, int width, const QString& name, int at, bool right) {
+    QLabel* heading = Cell(text, width, &dialog);
+    heading->setFont(boldFont);
+    heading->setObjectName(name);
+    if (right) heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(heading, 0, at);
+  };
+  int at = 0;  // the grid's column
   for (int c = 0; c < ListPage::kColumns; ++c) {
     const int width = CapitalWidth(dialog.fontMetrics()) * kCellChars[c];
-    if (headed) {
-      QLabel* heading = Cell(ToQt(page.headings[std::size_t(c)]), width, &dialog);
-      QFont bold = heading->font();
-      bold.setBold(true);
-      heading->setFont(bold);
-      heading->setObjectName(QString("heading%1").arg(c));
-      grid->addWidget(heading, 0, c);
+    const ColumnParts parts = PartsOf(page, c);
+    if (parts.count > 0) {
+      const std::vector<int> widths =
+          PartWidths(page, c, parts, width, spacing, dialog.fontMetrics(), QFontMetrics(boldFont));
+      for (int k = 0; k < parts.count; ++k, ++at) {
+        const bool amount = parts.amounts[std::size_t(k)];
+        if (headed) addHeading(parts.headings[k], widths[std::size_t(k)], QString("heading%1.%2").arg(c).arg(k), at, amount);
+        for (int r = 0; r < ListPage::kRows; ++r) {
+          const auto& cell = page.parts[std::size_t(r)][std::size_t(c)];
+          QLabel* part = Cell(std::size_t(k) < cell.size() ? ToQt(cell[std::size_t(k)]) : QString(),
+                              widths[std::size_t(k)], &dialog);
+          if (amount) part->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+          part->setObjectName(QString("%1.%2").arg(1700 + 13 * c + r).arg(k));
+          part->setMinimumHeight(dialog.fontMetrics().height() + 4);
+          grid->addWidget(part, r + top, at);
+        }
+      }
+      continue;
     }
+    if (headed) addHeading(ToQt(page.headings[std::size_t(c)]), width, QString("heading%1").arg(c), at, false);
     for (int r = 0; r < ListPage::kRows; ++r) {
       QLabel* cell = Cell(ToQt(page.cells[r][c]), width, &dialog);
       cell->setObjectName(QString::number(1700 + 13 * c + r));
       cell->setMinimumHeight(dialog.fontMetrics().height() + 4);
-      grid->addWidget(cell, r + top, c);
+      grid->addWidget(cell, r + top, at);
     }
+    ++at;
   }
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -101,14 +192,14 @@ ListReply ShowListWindow(const ListPage& page, QWidget* parent) {
 }
 
 std::optional<int> ShowSelectionList(const QString& caption, const std::vector<std::string>& lines,
-                                     QWidget* parent) {
+                                     QWidget* parent, int current) {
   QDialog dialog(parent);
   dialog.setObjectName("819");
   dialog.setWindowTitle(caption);
   auto* list = new QListWidget(&dialog);
   list->setObjectName("4200");
   for (const std::string& line : lines) list->addItem(ToQt(line));
-  list->setCurrentRow(0);
+  list->setCurrentRow(current >= 0 && current < list->count() ? current : 0);
   list->setFocus();
   auto* ok = new QPushButton("OK", &dialog);
   ok->setObjectName("1");

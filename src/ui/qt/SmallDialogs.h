@@ -16,9 +16,10 @@ namespace ct::qt {
 // the title; one fixed size for every page.
 ListReply ShowListWindow(const ListPage& page, QWidget* parent);
 
-// The selection list (resource 819): the chosen line, or nothing on Cancel.
+// The selection list (resource 819), opening on line `current`: the chosen
+// line, or nothing on Cancel.
 std::optional<int> ShowSelectionList(const QString& caption, const std::vector<std::string>& lines,
-                                     QWidget* parent);
+                                     QWidget* parent, int current = 0);
 
 // The graph dialog: an OK button at the top right, the picture painted below.
 void ShowGraphDialog(const GraphView& graph, QWidget* parent);

@@ -221,4 +221,13 @@ Status MemoryFileSystem::CheckWritable(const std::filesystem::path& directory) {
                                                 : Status::PosixError(FileOp::Access, directory, ENOENT);
 }
 
+Status MemoryFileSystem::MakeDirectory(const std::filesystem::path& directory) {
+  if (auto failed = Injected(FileOp::MakeDirectory, directory)) return *failed;
+  const std::filesystem::path name = Normal(directory);
+  if (directories_.count(name) || files_.count(name)) return Status::PosixError(FileOp::MakeDirectory, directory, EEXIST);
+  if (!directories_.count(name.parent_path())) return Status::PosixError(FileOp::MakeDirectory, directory, ENOENT);
+  directories_.insert(name);
+  return Status::Done();
+}
+
 }  // namespace ct::test

@@ -51,6 +51,7 @@ class MemoryFileSystem final : public FileSystem {
   Status FileSizeOf(const std::filesystem::path& path, std::int64_t& size) override;
   Status PermissionsOf(const std::filesystem::path& path, unsigned& mode) override;
   Status CheckWritable(const std::filesystem::path& directory) override;
+  Status MakeDirectory(const std::filesystem::path& directory) override;
 
  private:
   struct Node {
