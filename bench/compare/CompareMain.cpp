@@ -294,10 +294,12 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
     rows.push_back({std::move(name), ours.Median(), sqlite.Count() ? sqlite.Median() : 0, std::move(oursFound),
                     std::move(sqliteFound), std::move(sync), ""});
   };
-  // Every change of ours is a unit that syncs its journal and the files it
-  // touched (docs/durability.md); SQLite then waits for the disk at every
-  // commit too.
-  const std::string synced = "unit synced / FULL";
+  // Every change of ours is a unit whose journal record is synced
+  // (docs/durability.md); SQLite then waits for the disk at every commit
+  // too. The syncs each side asked for, per command.
+  auto synced = [](const Samples& ours, const Samples& sqlite) {
+    return Format("%.2g / %.2g", ours.SyncsPerRun(), sqlite.SyncsPerRun());
+  };
 
   // The program first, on the shop as generated.
   const double programUs = program.empty() ? 0 : TimeProgram(program, dir, slow.least < 5 ? 1 : 11);
@@ -406,9 +408,9 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
       sqlOut += out;
     }
     const int n = oursInsert.Count();
-    add("member_insert", oursInsert, sqlInsert, Format("%d of %d", oursIn, n), Format("%d of %d", sqlIn, n), synced);
+    add("member_insert", oursInsert, sqlInsert, Format("%d of %d", oursIn, n), Format("%d of %d", sqlIn, n), synced(oursInsert, sqlInsert));
     add("member_delete", oursDelete, sqlDelete, Format("%d of %d", oursOut, n), Format("%d of %d", sqlOut, n),
-        synced);
+        synced(oursDelete, sqlDelete));
   }
 
   // Three films out and back, in turn, for members who owe nothing.
@@ -443,9 +445,9 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
     }
     const int n = oursRent.Count() * 3;
     add("rental_of_three", oursRent, sqlRent, Format("%d of %d out", oursOut, n), Format("%d of %d out", sqlOut, n),
-        synced);
+        synced(oursRent, sqlRent));
     add("return_of_three", oursBack, sqlBack, Format("%d of %d back", oursIn, n), Format("%d of %d back", sqlIn, n),
-        synced);
+        synced(oursBack, sqlBack));
   }
 
   {
@@ -524,7 +526,7 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
     auto sold = [](int left, const Samples& sales) {
       return 1000000 - left == sales.Count() ? std::string("1 item each sale") : Format("%d in %d", 1000000 - left, sales.Count());
     };
-    add("stock_sale", oursSale, sqlSale, sold(oursLeft, oursSale), sold(sqlLeft, sqlSale), synced);
+    add("stock_sale", oursSale, sqlSale, sold(oursLeft, oursSale), sold(sqlLeft, sqlSale), synced(oursSale, sqlSale));
   }
   // One reservation added to a day holding 150, then taken off again untimed.
   {
@@ -556,7 +558,7 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
       sqlAdd.Time([&] { sqlCount = SqlAddReservation(sql, count, insert, kDay); });
       sql.db.Exec(Format("DELETE FROM reservations WHERE day = %d AND slot >= %d", kDay, kHeld));
     }
-    add("reservation_add_150", oursAdd, sqlAdd, Format("%d held", oursCount), Format("%d held", sqlCount), synced);
+    add("reservation_add_150", oursAdd, sqlAdd, Format("%d held", oursCount), Format("%d held", sqlCount), synced(oursAdd, sqlAdd));
   }
   if (programUs > 0)
     rows.push_back({"program_start_exit", programUs, 0, "exit 0", "", "-", "  (no peer: the whole program)"});

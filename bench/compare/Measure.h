@@ -7,7 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "compare/Sqlite.h"
+#include "core/FileIo.h"
+
 namespace ct::bench {
+
+// The syncs either side has asked of the disk so far: ours through the file
+// layer, SQLite's through its file methods.
+inline long SyncsSoFar() { return SyncsAsked() + SqliteSyncs(); }
 
 // How many times an operation runs: at least `least`, and on until `most` or
 // until the time spent passes `budget` seconds.
@@ -21,9 +28,11 @@ class Samples {
  public:
   template <class Fn>
   void Time(Fn&& fn) {
+    const long syncsBefore = SyncsSoFar();
     const auto start = std::chrono::steady_clock::now();
     fn();
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    syncs_ += SyncsSoFar() - syncsBefore;
     us_.push_back(took.count());
     total_ += took.count();
   }
@@ -39,9 +48,12 @@ class Samples {
     return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
   }
   int Count() const { return static_cast<int>(us_.size()); }
+  // The mean over the runs: a checkpoint now and then shows as a fraction.
+  double SyncsPerRun() const { return us_.empty() ? 0 : static_cast<double>(syncs_) / static_cast<double>(us_.size()); }
 
  private:
   std::vector<double> us_;
+  long syncs_ = 0;
   double total_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "compare/Sqlite.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,7 +13,54 @@ namespace {
   std::exit(1);
 }
 
+// The default file layer with each file's sync counted: for each kind of
+// file methods it hands out, a copy that counts, then calls the one it replaces.
+long syncs = 0;
+sqlite3_vfs counting{};
+struct CountedMethods {
+  const sqlite3_io_methods* real = nullptr;
+  sqlite3_io_methods counted{};
+};
+std::array<CountedMethods, 8> methods;
+
+int CountedSync(sqlite3_file* file, int flags) {
+  ++syncs;
+  for (const CountedMethods& m : methods)
+    if (file->pMethods == &m.counted) return m.real->xSync(file, flags);
+  return SQLITE_IOERR_FSYNC;
+}
+
+int CountingOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+  const int rc = real->xOpen(real, name, file, flags, outFlags);
+  if (rc != SQLITE_OK || !file->pMethods) return rc;
+  for (CountedMethods& m : methods) {
+    if (!m.real) {
+      m.real = file->pMethods;
+      m.counted = *m.real;
+      m.counted.xSync = CountedSync;
+    }
+    if (m.real == file->pMethods) {
+      file->pMethods = &m.counted;
+      break;
+    }
+  }
+  return rc;
+}
+
+void InstallCountingVfs() {
+  if (counting.zName) return;
+  sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+  counting = *real;
+  counting.zName = "counting";
+  counting.pAppData = real;
+  counting.xOpen = CountingOpen;
+  sqlite3_vfs_register(&counting, 1);
+}
+
 }  // namespace
+
+long SqliteSyncs() { return syncs; }
 
 Statement::Statement(sqlite3* db, std::string_view sql) {
   if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) Die(db, sql);
@@ -74,6 +122,7 @@ void Statement::ReadColumn(int index, const Column& column, unsigned char* at) c
 }
 
 Database::Database(const std::filesystem::path& file) {
+  InstallCountingVfs();
   if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) Die(db_, file.string());
 }
 

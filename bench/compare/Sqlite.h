@@ -78,6 +78,10 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The data syncs SQLite has asked for so far (every database is opened through
+// a file layer that counts them).
+long SqliteSyncs();
+
 class Database {
  public:
   explicit Database(const std::filesystem::path& file);

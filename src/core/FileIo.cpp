@@ -1,5 +1,6 @@
 #include "core/FileIo.h"
 
+#include <atomic>
 #include <cerrno>
 
 namespace ct {
@@ -52,14 +53,24 @@ Status SizeOf(const FileDescriptor& file, std::int64_t& size) {
   return file.System().SizeOf(file, size);
 }
 
+namespace {
+
+std::atomic<long> syncsAsked{0};
+
+}  // namespace
+
+long SyncsAsked() { return syncsAsked.load(std::memory_order_relaxed); }
+
 Status SyncData(const FileDescriptor& file) {
   if (!file.IsOpen()) return NotOpen(FileOp::Sync, file);
+  syncsAsked.fetch_add(1, std::memory_order_relaxed);
   return file.System().SyncData(file);
 }
 
 Status SyncDirectory(const std::filesystem::path& directory) {
   const OpenedFile opened = OpenFile(directory, OpenMode::Directory);
   if (!opened.status) return opened.status;
+  syncsAsked.fetch_add(1, std::memory_order_relaxed);
   return opened.file.System().SyncDirectory(opened.file);
 }
 

@@ -41,6 +41,9 @@ Status SyncData(const FileDescriptor& file);
 
 // A new, removed or renamed name only lasts once its directory is on disk.
 Status SyncDirectory(const std::filesystem::path& directory);
+// The data and directory syncs asked for so far in the process, each counted
+// once whether it succeeded or not: what a command costs the disk.
+long SyncsAsked();
 Status RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // A file that is not there counts as removed.
 Status RemoveFile(const std::filesystem::path& path);

@@ -22,6 +22,7 @@
 #include "shop/CarefulEntry.h"
 #include "shop/ClockTexts.h"
 #include "shop/FailureLog.h"
+#include "shop/JournalCheckpoint.h"
 #include "shop/Shop.h"
 #include "shop/SettingChange.h"
 
@@ -62,6 +63,12 @@ bool CopyBackupSet(Shop& shop, Ui& ui, const std::filesystem::path& target, cons
   AppendLogEntry(shop, ui,
                  Format("\r\n%d:%d %d/%d/%d File backup\r\n", at.hour, at.minute, at.day, at.month, at.year),
                  LogFailureMessage::Problem);
+  // The copies are of the files as they stand on disk, the entry among them.
+  if (!CheckpointJournal(shop)) {
+    ui.WaitCursor(false);
+    ui.Message("Unable to open file", "Problem", MessageButtons::Ok);
+    return false;
+  }
   ProgressReport progress(ui, "Backup", static_cast<long long>(std::size(kBackupSet)));
   for (std::size_t copied = 0; copied < std::size(kBackupSet); ++copied) {
     const char* name = kBackupSet[copied];

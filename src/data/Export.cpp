@@ -1,4 +1,5 @@
 #include "data/Export.h"
+#include "shop/JournalCheckpoint.h"
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +34,11 @@ void Export(Shop& shop, Ui& ui) {
   if (!memberTarget) return;
   for (const std::filesystem::path* target : {&*filmTarget, &*memberTarget})
     if (RefusedAsShopFile(shop, ui, *target)) return;
+  // The export reads the files as they stand on disk.
+  if (!CheckpointJournal(shop)) {
+    ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
+    return;
+  }
   if (!ExportFile<FilmRecord>(shop, ui, shop.films, *filmTarget, {}, AppendFilmExport)) return;
   if (!ExportFile<MemberRecord>(shop, ui, shop.members, *memberTarget, {}, AppendMemberExport)) return;
   ui.Message("Complete.", "File export", MessageButtons::Ok);

@@ -4,6 +4,7 @@
 // exactly where the last one stopped.
 
 #include "data/LogPrint.h"
+#include "shop/JournalCheckpoint.h"
 
 #include <cstdint>
 #include <cstring>
@@ -155,9 +156,10 @@ void PrintLogFile(Shop& shop, Ui& ui) { PrintLog(shop, ui, kLogFile, std::nullop
 void PrintOldLog(Shop& shop, Ui& ui) { PrintLog(shop, ui, kOldLogFile, std::nullopt); }
 
 void PurgeLogFiles(Shop& shop, Ui& ui) {
-  bool removed = true;
+  // No record may be replayed into a log made afresh: the journal is emptied first.
+  bool removed = CheckpointJournal(shop);
   for (const char* file : {kOldLogFile, kLogFile})
-    if (!RemoveFile(shop.File(file))) removed = false;
+    if (removed && !RemoveFile(shop.File(file))) removed = false;
   // The names are gone for good only once the directory is on disk: until
   // then a log may still come back, and is not reported as purged.
   if (removed && !SyncDirectory(shop.dataDir)) removed = false;

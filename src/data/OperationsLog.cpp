@@ -51,7 +51,9 @@ bool RollOverLogIfLarge(Shop& shop, Ui& ui) {
   if (!SizeOf(opened.file, size) || size <= kLogRollOverSize) return true;
   // rename replaces the old log in one step. When it fails the log goes on
   // growing where it is, and the next start tries again.
-  Status moved = RenameFile(shop.File(kLogFile), shop.File(kOldLogFile));
+  // No record may be replayed into the new log: the journal is emptied first.
+  Status moved = shop.journal.Checkpoint();
+  if (moved) moved = RenameFile(shop.File(kLogFile), shop.File(kOldLogFile));
   if (moved) moved = SyncDirectory(shop.dataDir);
   if (!moved) ShowFailure(shop, ui, LogFailureMessage::Problem, moved);
   return true;

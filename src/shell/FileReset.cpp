@@ -13,6 +13,7 @@
 #include "shell/RecordFileLoad.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
+#include "shop/JournalCheckpoint.h"
 
 namespace ct {
 namespace {
@@ -46,6 +47,11 @@ void FileReset(Shop& shop, Ui& ui) {
   if (!Confirmed(ui, "ALL TRANSACTION DATA WILL BE LOST") || !Confirmed(ui, "ARE YOU SURE?")) return;
 
   TimeStamp(shop);
+  // The reset replaces whole files: what the journal holds goes to disk first.
+  if (!CheckpointJournal(shop)) {
+    ui.Message("Data file: ct.cfg, not present.", "Fatal error", MessageButtons::Ok);
+    return;
+  }
   // The whole reset is one unit: a failure or a crash anywhere leaves the
   // shop's files as they were, or all of them reset.
   {

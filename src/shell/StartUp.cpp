@@ -21,6 +21,7 @@
 #include "platform/Ui.h"
 #include "reservations/ReservationFile.h"
 #include "shop/FailureLog.h"
+#include "shop/JournalCheckpoint.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/RecordCountLine.h"
@@ -166,6 +167,8 @@ void ShutDownShop(Shop& shop, Ui& ui) {
       LogEntryPrefix(shop) + Format("  Switched off. Passwords: %s\r\n", PasswordState(shop));
   AppendLogEntry(shop, ui, switchedOff, LogFailureMessage::Problem);
   unit.Commit();
+  // Everything on disk in the data files, the journal empty for the next start.
+  CheckpointJournal(shop);
 }
 
 }  // namespace ct

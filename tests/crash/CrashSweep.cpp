@@ -10,6 +10,15 @@
 //   - the log holds the transaction's entry once if it happened, else not,
 //   - a failed write showed a message and the program did not crash, and the
 //     diagnostics file beside the data names the failure's cause.
+// A script that says "# syncs: N" must cost N syncs beyond its start.
+// A script that says "# units: several" holds many units and ends with the
+// exit's checkpoint: a crash anywhere must leave the files as some crash right
+// after a sync left them (each of those the files after some number of
+// whole units), and a failed unit is only checked for agreement, since the
+// units after it go on. Its journal, left holding every unit (the script run
+// without its exit), is then replayed by a start that is itself ended at
+// each of its writes and syncs: the start after that must give the files a
+// whole replay gives.
 //
 //   crash_sweep CINETROVE MAKE_SHOP DIR NAME...
 //   crash_sweep CINETROVE MAKE_SHOP DIR --random-kill TRIALS NAME
@@ -22,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +164,8 @@ struct Scenario {
   fs::path shop, script;
   std::string marker;  // a text of the transaction's log entry, if it has one
   std::string clock;   // the clock line of the script, for the restart
+  long syncs = -1;     // what the transaction may cost beyond the start, if said
+  bool several = false;
 };
 
 Scenario Load(const fs::path& dir, const std::string& name) {
@@ -161,10 +173,24 @@ Scenario Load(const fs::path& dir, const std::string& name) {
   std::istringstream lines(ReadAll(s.script));
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("# marker: ", 0) == 0) s.marker = line.substr(10);
+    if (line.rfind("# syncs: ", 0) == 0) s.syncs = std::atol(line.c_str() + 9);
+    if (line == "# units: several") s.several = true;
     if (line.rfind("clock ", 0) == 0 && s.clock.empty()) s.clock = line;
   }
   return s;
 }
+
+struct Counts {
+  long writes = 0, syncs = 0;
+};
+
+Counts CountsOf(const fs::path& dir) {
+  Counts counts;
+  std::sscanf(ReadAll(dir / ".stderr").c_str(), "writes=%ld syncs=%ld", &counts.writes, &counts.syncs);
+  return counts;
+}
+
+using Files = std::map<std::string, std::string>;
 
 class Sweep {
  public:
@@ -193,10 +219,11 @@ class Sweep {
   }
 
   // The start after the interruption, and the checks every crash state must pass.
-  void CheckAfterRestart(const Scenario& s, const fs::path& dir, const std::string& what, bool exact) {
-    const fs::path restart = root_ / "restart.script";
-    WriteAll(restart, s.clock + "\nstart\n");
-    const Run run = RunProgram(program_, dir, restart, "");
+  // Gives the files after the start; exact: they must be as before or after
+  // the transaction, or else one of `allowed` when it is given.
+  Files CheckAfterRestart(const Scenario& s, const fs::path& dir, const std::string& what, bool exact,
+                          const std::vector<Files>* allowed = nullptr) {
+    const Run run = RunProgram(program_, dir, RestartScript(s), "");
     if (run.status != 0 || run.transcript.find("Session start") == std::string::npos ||
         run.transcript.find("\"Fatal error\"") != std::string::npos) {
       ++damaged_;
@@ -207,14 +234,88 @@ class Sweep {
       disagreements_ += n;
       Fail(s.name, what + ": members and films disagree:" + disagreement);
     }
-    if (!exact) return;
-    const auto files = ShopFiles(dir);
+    const Files files = ShopFiles(dir);
+    if (!exact) return files;
+    if (allowed) {
+      if (std::find(allowed->begin(), allowed->end(), files) == allowed->end())
+        Fail(s.name, what + ": the files are as no crash right after a sync left them");
+      ++exactStates_;
+      return files;
+    }
     const bool isBefore = files == before_, isAfter = files == after_;
     if (!isBefore && !isAfter) Fail(s.name, what + ": the files are neither as before nor as after the transaction");
     const std::size_t entries = Occurrences(ReadAll(dir / "bun4.dat"), s.marker);
     if (!s.marker.empty() && entries != (isAfter ? 1u : 0u))
       Fail(s.name, what + ": the log holds the entry " + std::to_string(entries) + " times");
     ++(isAfter ? afterStates_ : beforeStates_);
+    return files;
+  }
+
+  fs::path RestartScript(const Scenario& s) {
+    const fs::path restart = root_ / "restart.script";
+    WriteAll(restart, s.clock + "\nstart\n");
+    return restart;
+  }
+
+  // The transaction's syncs beyond those of the start alone.
+  void CheckSyncs(const Scenario& s, const Counts& whole) {
+    if (s.syncs < 0) return;
+    const fs::path dir = FreshShop(s, "start");
+    RunProgram(program_, dir, RestartScript(s), "count");
+    const long syncs = whole.syncs - CountsOf(dir).syncs;
+    if (syncs != s.syncs) Fail(s.name, "the transaction makes " + std::to_string(syncs) + " syncs, not " + std::to_string(s.syncs));
+  }
+
+  // The states a crash may leave the files in: as before, or as the start
+  // after a crash right after any one sync leaves them.
+  std::vector<Files> SyncStates(const Scenario& s, long syncs) {
+    std::vector<Files> states{before_};
+    for (long n = 1; n <= syncs; ++n) {
+      const fs::path dir = FreshShop(s, "run");
+      const std::string fault = "exit-after-sync:" + std::to_string(n);
+      RunProgram(program_, dir, s.script, fault);
+      states.push_back(CheckAfterRestart(s, dir, fault, false));
+    }
+    return states;
+  }
+
+  // The journal holding every unit of the script, replayed by a start that
+  // is ended at each of its own writes and syncs in turn.
+  void CrashTheReplay(const Scenario& s) {
+    const fs::path base = FreshShop(s, "journal");
+    const fs::path withoutExit = root_ / "without-exit.script";
+    std::string script;
+    std::istringstream lines(ReadAll(s.script));
+    for (std::string line; std::getline(lines, line);)
+      if (line != "exit") script += line + "\n";
+    WriteAll(withoutExit, script);
+    RunProgram(program_, base, withoutExit, "");
+    const auto copyOfBase = [&](const std::string& tag) {
+      const fs::path dir = root_ / (s.name + "-" + tag);
+      fs::remove_all(dir);
+      fs::copy(base, dir, fs::copy_options::recursive);
+      return dir;
+    };
+    const fs::path whole = copyOfBase("replayed");
+    RunProgram(program_, whole, RestartScript(s), "count");
+    if (ReadAll(whole / ".transcript").find("has been completed") == std::string::npos)
+      Fail(s.name, "the journal left by the script held nothing to replay");
+    const Counts counts = CountsOf(whole);
+    const std::vector<Files> replayed{ShopFiles(whole)};
+    long states = 0;
+    for (const auto& [fault, count] : {std::pair{"exit-after-write", counts.writes}, std::pair{"tear-write", counts.writes},
+                                       std::pair{"exit-after-sync", counts.syncs}}) {
+      for (long n = 1; n <= count; ++n) {
+        const std::string plan = std::string(fault) + ":" + std::to_string(n);
+        const fs::path dir = copyOfBase("replay-crash");
+        if (RunProgram(program_, dir, RestartScript(s), plan).status != 86)
+          Fail(s.name, "replay " + plan + ": the process was not ended there");
+        CheckAfterRestart(s, dir, "replay " + plan, true, &replayed);
+        ++states;
+      }
+    }
+    std::cout << s.name << ": the replay of its journal (" << counts.writes << " writes, " << counts.syncs
+              << " syncs) ended at each, " << states << " states checked\n";
   }
 
   void RunScenario(const Scenario& s) {
@@ -224,9 +325,11 @@ class Sweep {
     if (ref.status != 0) Fail(s.name, "the transaction itself fails:\n" + ref.transcript);
     after_ = ShopFiles(reference);
     if (after_ == before_) Fail(s.name, "the transaction changes nothing");
-    long writes = 0, syncs = 0;
-    std::sscanf(ReadAll(reference / ".stderr").c_str(), "writes=%ld syncs=%ld", &writes, &syncs);
+    const Counts counts = CountsOf(reference);
+    const long writes = counts.writes, syncs = counts.syncs;
     if (writes == 0 || syncs == 0) Fail(s.name, "no writes counted");
+    CheckSyncs(s, counts);
+    const std::vector<Files> states = s.several ? SyncStates(s, syncs) : std::vector<Files>{};
 
     const struct {
       const char* fault;
@@ -258,12 +361,17 @@ class Sweep {
           if (run.transcript != ref.transcript && ReadAll(dir / kDiagnostics).find(plan.cause) == std::string::npos)
             Fail(s.name, std::string(fault) + ": the diagnostics file does not name the cause");
         }
-        CheckAfterRestart(s, dir, fault, true);
+        if (s.several)
+          CheckAfterRestart(s, dir, fault, plan.ends, &states);
+        else
+          CheckAfterRestart(s, dir, fault, true);
         ++trials_;
       }
     }
     std::cout << s.name << ": " << writes << " writes, " << syncs << " syncs; " << trials_ << " crash states checked so far ("
-              << beforeStates_ << " as before, " << afterStates_ << " as after)\n";
+              << beforeStates_ << " as before, " << afterStates_ << " as after, " << exactStates_
+              << " as after some whole units)\n";
+    if (s.several) CrashTheReplay(s);
   }
 
   void RandomKills(const Scenario& s, int trials) {
@@ -296,8 +404,9 @@ class Sweep {
   }
 
   fs::path program_, makeShop_, root_;
-  std::map<std::string, std::string> before_, after_;
-  int failures_ = 0, trials_ = 0, beforeStates_ = 0, afterStates_ = 0, disagreements_ = 0, damaged_ = 0;
+  Files before_, after_;
+  int failures_ = 0, trials_ = 0, beforeStates_ = 0, afterStates_ = 0, exactStates_ = 0, disagreements_ = 0,
+      damaged_ = 0;
 };
 
 }  // namespace

@@ -70,15 +70,97 @@ struct Files {
   }
 };
 
-TEST(Journal, ACommitChangesEveryFileAndLeavesAnEmptyJournal) {
+TEST(Journal, ACommitChangesEveryFileWithOneSyncAndAStartReplaysItOnce) {
   Files f;
+  WriteUnit first = f.Unit();
+  EXPECT_EQ(f.journal.Commit(first).phase, CommitPhase::Done);  // the journal made, its header synced
+  const long before = SyncsAsked();
   WriteUnit unit = f.Unit();
   EXPECT_EQ(f.journal.Commit(unit).phase, CommitPhase::Done);
+  EXPECT_EQ(SyncsAsked() - before, 1) << "the record's sync alone";
   EXPECT_EQ(f.Read("member.dat"), std::string(838, 'a') + std::string(838, 'M') + std::string(838, 'a'));
   EXPECT_EQ(f.Read("ct.cfg"), std::string(100, 'C'));
-  EXPECT_EQ(f.Read("bun4.dat"), "start\r\none\r\ntwo");
-  EXPECT_EQ(f.Read(kJournalFile), "");
-  EXPECT_EQ(f.journal.Recover().outcome, RecoveryOutcome::Nothing);
+  EXPECT_EQ(f.Read("bun4.dat"), "start\r\none\r\ntwo\r\none\r\ntwo");
+  EXPECT_EQ(f.Read(kJournalFile).size(), kJournalSize) << "written once, its size fixed";
+
+  // Replaying both records over the files that hold them changes nothing; the
+  // checkpoint after it leaves nothing for the next start.
+  const std::vector<std::string> after = f.All();
+  Journal restarted(f.dir.path());
+  EXPECT_EQ(restarted.Recover().outcome, RecoveryOutcome::Applied);
+  EXPECT_EQ(f.All(), after);
+  EXPECT_EQ(Journal(f.dir.path()).Recover().outcome, RecoveryOutcome::Nothing);
+  EXPECT_EQ(f.All(), after);
+}
+
+// A power cut may lose every unsynced write of the files: the records bring
+// them back, in order, and stop at the first stale one.
+TEST(Journal, AStartReplaysEveryUnitSinceTheCheckpointInOrderAndNoStaleOne) {
+  const auto unit = [](char fill, std::int64_t slot) {
+    WriteUnit u;
+    u.Write("member.dat", slot * 838, std::string(838, fill));
+    u.Append("bun4.dat", std::string(1, fill));
+    return u;
+  };
+  Files f;
+  for (const auto& [fill, slot] : {std::pair{'P', 1}, std::pair{'Q', 1}, std::pair{'R', 2}}) {
+    WriteUnit u = unit(fill, slot);
+    ASSERT_EQ(f.journal.Commit(u).phase, CommitPhase::Done);
+  }
+  const std::vector<std::string> after = f.All();
+  const std::vector<std::string> lost = Files().All();
+  WriteFileBytes(f.dir.path() / "member.dat", lost[0]);
+  WriteFileBytes(f.dir.path() / "bun4.dat", lost[2]);
+  EXPECT_EQ(Journal(f.dir.path()).Recover().outcome, RecoveryOutcome::Applied);
+  EXPECT_EQ(f.All(), after);
+  EXPECT_EQ(f.Read("bun4.dat"), "startPQR");
+
+  // After a checkpoint the first new record lies exactly over the first old
+  // one; the second old one, right after it, is whole but stale.
+  Files g;
+  for (const auto& [fill, slot] : {std::pair{'A', 2}, std::pair{'X', 0}}) {
+    WriteUnit u = unit(fill, slot);
+    ASSERT_EQ(g.journal.Commit(u).phase, CommitPhase::Done);
+  }
+  ASSERT_TRUE(g.journal.Checkpoint());
+  WriteUnit y = unit('Y', 1);
+  ASSERT_EQ(g.journal.Commit(y).phase, CommitPhase::Done);
+  WriteFileBytes(g.dir.path() / "member.dat", lost[0]);
+  EXPECT_EQ(Journal(g.dir.path()).Recover().outcome, RecoveryOutcome::Applied);
+  EXPECT_EQ(g.Read("member.dat"), std::string(838, 'a') + std::string(838, 'Y') + std::string(838, 'a'));
+}
+
+// A unit bigger than the whole journal (a file reset) is written after a
+// checkpoint and grows the file, which the next checkpoint gives back.
+TEST(Journal, AUnitBiggerThanTheJournalGrowsItUntilTheNextCheckpoint) {
+  Files f;
+  WriteUnit small = f.Unit();
+  ASSERT_EQ(f.journal.Commit(small).phase, CommitPhase::Done);
+  WriteUnit big;
+  big.Replace("member.dat", std::string(kJournalSize + 838, 'R'));
+  ASSERT_EQ(f.journal.Commit(big).phase, CommitPhase::Done);
+  EXPECT_GT(f.Read(kJournalFile).size(), kJournalSize);
+  const std::vector<std::string> after = f.All();
+  WriteFileBytes(f.dir.path() / "member.dat", "");
+  EXPECT_EQ(Journal(f.dir.path()).Recover().outcome, RecoveryOutcome::Applied);
+  EXPECT_EQ(f.All(), after);
+  EXPECT_EQ(f.Read(kJournalFile).size(), kJournalSize);
+}
+
+// Records past the checkpoint size start the journal afresh: the files
+// are synced then, and only then.
+TEST(Journal, RecordsPastTheCheckpointSizeStartTheJournalAfresh) {
+  Files f;
+  const std::string bytes(kJournalCheckpointSize / 8, 'M');
+  long checkpoints = 0;
+  for (int i = 0; i < 20; ++i) {
+    WriteUnit unit;
+    unit.Replace("ct.cfg", bytes);
+    const long before = SyncsAsked();
+    ASSERT_EQ(f.journal.Commit(unit).phase, CommitPhase::Done);
+    if (i > 0 && SyncsAsked() - before > 1) ++checkpoints;
+  }
+  EXPECT_EQ(checkpoints, 2);
 }
 
 // Whichever write or sync the disk refuses, the files hold all of the unit or
@@ -137,7 +219,7 @@ TEST(Journal, AWholeJournalIsAppliedAgainAndATornOneDiscarded) {
   WriteFileBytes(g.dir.path() / kJournalFile, journal.substr(0, journal.size() - 3));
   EXPECT_EQ(g.journal.Recover().outcome, RecoveryOutcome::Discarded);
   EXPECT_EQ(g.All(), untouched);
-  EXPECT_EQ(g.Read(kJournalFile), "");
+  EXPECT_EQ(g.Read(kJournalFile).size(), kJournalSize) << "made ours";
 }
 
 TEST(Journal, AnOpenUnitShowsThroughToReads) {
