@@ -9,8 +9,8 @@
 #include "core/FixedText.h"
 #include "data/IndexWalk.h"
 #include "lists/IndexPages.h"
-#include "platform/PromptDialog.h"
 #include "print/DocumentNames.h"
+#include "shop/CarefulEntry.h"
 
 namespace ct {
 namespace {
@@ -35,11 +35,10 @@ void ShowStockList(Shop& shop, Ui& ui) {
 }
 
 void PrintStockList(Shop& shop, Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Print stock lines from number:", "1");
-  if (!answer) return;
-  const std::int32_t start = ParseDecimal(*answer);
-  if (start < 0) return;
-  IndexPages<StockRecord> pages(shop, ui, shop.stock, "Numeric stock list: ", start, StockLine);
+  const std::optional<std::int32_t> start =
+      AskWholeNumber(ui, EntryRulesOf(shop), "Print stock lines from number:", "1", Signs::None);
+  if (!start || *start < 0) return;
+  IndexPages<StockRecord> pages(shop, ui, shop.stock, "Numeric stock list: ", *start, StockLine);
   PrintJob(ui, kListDocument, std::ref(pages));
 }
 

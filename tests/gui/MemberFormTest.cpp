@@ -1,5 +1,6 @@
 // The NEW MEMBER form in the real window: letters become capitals while typing
-// (except in the fee), every field keeps its limit, and Enter presses OK.
+// (except in the fee), every field keeps its limit, and Enter presses OK;
+// under careful entry a fee that is not an amount keeps the form open.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "members/NewMember.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtUi.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 using namespace ct;
@@ -27,6 +29,8 @@ class MemberFormTest : public QObject {
     QTemporaryDir dir;
     FixedClock clock(MakeReading(7, 3, 1998, 9, 5));
     Shop shop(dir.path().toStdString(), clock);
+    // The fee goes back as typed, by the original rules.
+    shop.settings.SetBool(kCarefulEntrySetting, false);
     qt::QtUi ui(nullptr);
 
     QString formTitle, surnameShown, townShown, feeShown, numberShown, joinShown;
