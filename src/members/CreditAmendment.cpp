@@ -17,8 +17,8 @@ void AmendCredit(Shop& shop, Ui& ui) {
   if (AskForRecord(shop, ui, shop.members, "Enter the member number:", false, "") <= 0) return;
   MemberRecord& member = shop.members.current;
   const std::string surname(TextOf(member.surname));
-  const std::optional<float> owed = AskAmount(ui, EntryRulesOf(shop), Format("%d %s, owed:", member.number, surname.c_str()),
-                                             Format("%.2f", member.owed));
+  const std::string question = Format("%d %s, owed:", member.number, surname.c_str());
+  const std::optional<float> owed = AskAmount(ui, EntryRulesOf(shop), question, Format("%.2f", member.owed));
   if (!owed) return;
 
   // The balance and its log entry stand together: the log never tells of a

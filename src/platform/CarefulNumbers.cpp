@@ -63,7 +63,8 @@ std::optional<std::int32_t> AskWholeNumber(Ui& ui, EntryRules rules, std::string
 }
 
 std::optional<float> AskAmount(Ui& ui, EntryRules rules, std::string_view question, std::string_view initial) {
-  const std::optional<std::string> answer = AskNumberText(ui, rules, NumberKind::Amount, question, initial, Signs::Allowed);
+  const std::optional<std::string> answer =
+      AskNumberText(ui, rules, NumberKind::Amount, question, initial, Signs::Allowed);
   if (!answer) return std::nullopt;
   if (rules == EntryRules::Original) return ParseAmount(*answer);
   return PoundsOfPence(ParsePence(*answer).value);

@@ -35,7 +35,9 @@ void AskOfferPrice(Shop& shop, Ui& ui, std::string_view question, std::int32_t& 
 
 }  // namespace
 
-void SetTwoFilmOffer(Shop& shop, Ui& ui) { AskOfferPrice(shop, ui, "Any two films for a set price", shop.offers.twoFilms); }
+void SetTwoFilmOffer(Shop& shop, Ui& ui) {
+  AskOfferPrice(shop, ui, "Any two films for a set price", shop.offers.twoFilms);
+}
 
 void SetThreeFilmOffer(Shop& shop, Ui& ui) {
   AskOfferPrice(shop, ui, "Any three films for a set price", shop.offers.threeFilms);

@@ -184,7 +184,10 @@ const std::vector<Entry>& Dialogs() {
       {"NEW-FILM", [](SampleShop& s) { return FilmForm(s.shop, FilmFormMode::New); }},
       {"AMEND-FILM", [](SampleShop& s) { return FilmForm(s.shop, FilmFormMode::Amend); }},
       {"CHARGE-BANDS",
-       [](SampleShop&) { return ChargeBandDialog("Charge band prices", {"150", "250", "300", "", "", "", "", "", ""}); }},
+       [](SampleShop&) {
+         return ChargeBandDialog("Film charge bands", {"1.50", "2.50", "3.00", "", "", "", "", "", ""},
+                                 "Prices in \xA3");
+       }},
       {"ABOUT", [](SampleShop&) { return AboutDialog(); }},
       {"STATUS", [](SampleShop& s) { return Captured([&](Ui& ui) { ShowStatus(s.shop, ui); }); }},
       {"PASSWORD-CONTROL", [](SampleShop& s) { return Captured([&](Ui& ui) { PasswordControl(s.shop, ui); }); }},
@@ -203,7 +206,8 @@ const std::vector<Entry>& Dialogs() {
       {"SALE-OF-STOCK",
        [](SampleShop&) {
          StockRecord line = SampleStockLine();
-         return Captured([&](Ui& ui) { RunStockDialog(ui, EntryRules::Careful, StockDialogMode::Sale, line, {3, 2.97f}); });
+         return Captured(
+             [&](Ui& ui) { RunStockDialog(ui, EntryRules::Careful, StockDialogMode::Sale, line, {3, 2.97f}); });
        }},
   };
   return dialogs;
