@@ -5,11 +5,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "core/FixedText.h"
 #include "records/StockRecord.h"
@@ -17,6 +14,7 @@
 #include "stock/StockDialog.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtUi.h"
+#include "RefusedPress.h"
 
 using namespace ct;
 
@@ -76,31 +74,17 @@ class CarefulEntryTest : public QObject {
     line.cost = 0.30f;
 
     QString refusal, focused, selected;
-    std::function<void()> step;
-    int steps = 0;
-    step = [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      auto* dialog = qobject_cast<qt::ModelDialog*>(modal);
-      ++steps;
-      if (steps == 1 && dialog) {
-        auto* cost = qobject_cast<QLineEdit*>(dialog->control(1296));
-        cost->selectAll();
-        QTest::keyClicks(cost, "cheap");
-        QTimer::singleShot(0, step);
-        dialog->press(1);
-      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        refusal = box->text();
-        QTimer::singleShot(0, step);
-        box->button(QMessageBox::Ok)->click();
-      } else if (dialog) {
-        focused = dialog->focusWidget()->objectName();
-        selected = qobject_cast<QLineEdit*>(dialog->control(1296))->selectedText();
-        dialog->press(2);
-      } else if (modal) {
-        modal->close();
-      }
-    };
-    QTimer::singleShot(0, step);
+    test::RefusePress(
+        [](qt::ModelDialog& dialog) {
+          auto* cost = qobject_cast<QLineEdit*>(dialog.control(1296));
+          cost->selectAll();
+          QTest::keyClicks(cost, "cheap");
+        },
+        1, &refusal,
+        [&](qt::ModelDialog& dialog) {
+          focused = dialog.focusWidget()->objectName();
+          selected = qobject_cast<QLineEdit*>(dialog.control(1296))->selectedText();
+        });
     const bool taken = RunStockDialog(ui, EntryRules::Careful, StockDialogMode::Amend, line);
 
     QVERIFY(!taken);

@@ -44,12 +44,13 @@ TEST(CarefulNumbers, TheWholeTextMustBeTheNumber) {
   using F = NumberFault;
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-  const struct {
+  struct Case {
     const char* text;
     Signs signs;
-    std::int64_t value;
+    std::int64_t value;  // a whole number, or an amount in pence
     NumberFault fault;
-  } wholes[] = {
+  };
+  const Case wholes[] = {
       {"3", Signs::Allowed, 3, F::None},           {" 42 ", Signs::Allowed, 42, F::None},
       {"007", Signs::Allowed, 7, F::None},         {"-5", Signs::Allowed, -5, F::None},
       {"+8", Signs::Allowed, 8, F::None},          {"-5", Signs::None, 0, F::NotANumber},
@@ -70,12 +71,7 @@ TEST(CarefulNumbers, TheWholeTextMustBeTheNumber) {
     }
   }
 
-  const struct {
-    const char* text;
-    Signs signs;
-    std::int64_t pence;
-    NumberFault fault;
-  } amounts[] = {
+  const Case amounts[] = {
       {"2.50", Signs::Allowed, 250, F::None},      {"2.5", Signs::Allowed, 250, F::None},
       {"2", Signs::Allowed, 200, F::None},         {".75", Signs::Allowed, 75, F::None},
       {"0.05", Signs::Allowed, 5, F::None},        {" 3.00 ", Signs::Allowed, 300, F::None},
@@ -94,7 +90,7 @@ TEST(CarefulNumbers, TheWholeTextMustBeTheNumber) {
     const ParsedNumber parsed = ParsePence(c.text, c.signs);
     EXPECT_EQ(parsed.fault, c.fault) << '"' << c.text << '"';
     if (c.fault != F::None) continue;
-    EXPECT_EQ(parsed.value, c.pence) << '"' << c.text << '"';
+    EXPECT_EQ(parsed.value, c.value) << '"' << c.text << '"';
     // What careful entry takes is the amount the original rules read.
     const float pounds = PoundsOfPence(parsed.value);
     EXPECT_EQ(pounds, ParseAmount(c.text)) << '"' << c.text << '"';

@@ -44,7 +44,7 @@ std::string FieldFromQt(const DialogControl& c, const QString& text) { return c.
 constexpr int kEnterHoldMs = 500;
 
 bool IsEnter(QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -351,8 +351,10 @@ void ModelDialog::press(int id) {
     return;
   }
   ShowModel();
-  // A handler that refused what was typed names the field at fault.
+  // A handler that refused what was typed names the field at fault, once: a
+  // later press that refuses nothing leaves the focus where the clerk put it.
   if (model_.layout.selectFocus || model_.layout.focus != focusBefore) FocusFirst();
+  model_.layout.selectFocus = false;
 }
 
 void ModelDialog::reject() {
