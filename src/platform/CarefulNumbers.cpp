@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "platform/DialogModel.h"
 #include "platform/PromptDialog.h"
@@ -90,8 +91,13 @@ void CloseOnlyWithNumbers(DialogModel& dialog, EntryRules rules, std::vector<Num
   for (int id : buttons) {
     DialogButton* button = dialog.FindButton(id);
     if (!button) continue;
-    button->handler = [fields, id](DialogModel& d, Ui& ui) {
-      if (FieldsHoldNumbers(d, ui, EntryRules::Careful, fields)) d.Close(id);
+    // The button's own work, or its close, once the fields hold numbers.
+    button->handler = [fields, id, work = std::move(button->handler)](DialogModel& d, Ui& ui) {
+      if (!FieldsHoldNumbers(d, ui, EntryRules::Careful, fields)) return;
+      if (work)
+        work(d, ui);
+      else
+        d.Close(id);
     };
   }
 }

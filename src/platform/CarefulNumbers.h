@@ -48,9 +48,8 @@ struct NumberFieldRule {
 // focus, its text selected. Always true under the original rules.
 bool FieldsHoldNumbers(DialogModel& dialog, Ui& ui, EntryRules rules, const std::vector<NumberFieldRule>& fields);
 
-// Careful entry: each of `buttons` (which have no work of their own) closes
-// the dialog only once the fields hold numbers. Nothing changes under the
-// original rules.
+// Careful entry: each of `buttons` does its work (or closes the dialog) only
+// once the fields hold numbers. Nothing changes under the original rules.
 void CloseOnlyWithNumbers(DialogModel& dialog, EntryRules rules, std::vector<NumberFieldRule> fields,
                           std::initializer_list<int> buttons);
 
