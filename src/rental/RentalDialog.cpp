@@ -70,25 +70,23 @@ void DeclareLayout(const Shop& shop, DialogModel& dialog) {
   layout.Rows({}, {kMemberPictureFrame});
   // Under careful entry the films' days and due dates take the room the
   // transaction's figures leave, the films on hire going with the member.
-  if (careful)
-    layout.Rows("Member", {1212, 1214, 1215, 1216, 1299, 1400, 1219}).Beside();
-  else
-    layout.Rows("Member", {1212, 1214, 1215, 1216, 1299, 1400}).Beside();
+  std::vector<int> member = {1212, 1214, 1215, 1216, 1299, 1400};
+  std::vector<int> transaction = {1208, 1209, 1210, 1219, kDays, kTotal};
+  if (careful) {
+    member.push_back(1219);
+    std::erase(transaction, 1219);
+  }
+  layout.Rows("Member", member).Beside();
   layout.Rows("Account", {1213, 1402, 1217, 1218}).Beside();
   std::vector<std::vector<int>> places;
   for (int line = 0; line < kHirePlaces; ++line) {
-    if (careful)
-      places.push_back({kFirstFilmLine + line, kFirstDaysCell + line, kFirstDueCell + line});
-    else
-      places.push_back({kFirstFilmLine + line});
+    places.push_back({kFirstFilmLine + line});
+    if (careful) places.back().insert(places.back().end(), {kFirstDaysCell + line, kFirstDueCell + line});
   }
-  if (careful) {
-    layout.Table("Films", {"Place", "Film", "Days", "Due back"}, places).rowLabels = true;
-    layout.Rows("Transaction", {1208, 1209, 1210, kDays, kTotal}).Beside();
-  } else {
-    layout.Table("Films", {"Place", "Film"}, places).rowLabels = true;
-    layout.Rows("Transaction", {1208, 1209, 1210, 1219, kDays, kTotal}).Beside();
-  }
+  const std::vector<std::string> headings =
+      careful ? std::vector<std::string>{"Place", "Film", "Days", "Due back"} : std::vector<std::string>{"Place", "Film"};
+  layout.Table("Films", headings, places).rowLabels = true;
+  layout.Rows("Transaction", transaction).Beside();
   layout.focus = kDays;
 }
 
