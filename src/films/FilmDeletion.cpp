@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
@@ -13,7 +12,7 @@
 #include "data/RecordDeletion.h"
 #include "films/FilmLookup.h"
 #include "platform/Ui.h"
-#include "platform/PromptDialog.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/RecordCountLine.h"
@@ -64,12 +63,13 @@ std::optional<DeletedFilm> DeleteAskedFilm(Shop& shop, Ui& ui) {
   return deleted;
 }
 
-// Asked until the amount is not negative; text that is not a number sells for 0.
-std::optional<float> AskSalePrice(Ui& ui) {
+// Asked until the amount is not negative; by the original rules text that is
+// not a number sells for 0.
+std::optional<float> AskSalePrice(Shop& shop, Ui& ui) {
   for (;;) {
-    const std::optional<std::string> answer = PromptDialog(ui, "Enter the sale price:", "");
+    const std::optional<float> answer = AskAmount(ui, EntryRulesOf(shop), "Enter the sale price:");
     if (!answer) return std::nullopt;
-    const float price = ParseAmount(*answer);
+    const float price = *answer;
     if (price >= 0) return price + 0.0f;  // "-0" is sold for 0.00, not -0.00
     ui.Message("Invalid amount", "Problem");
   }
@@ -83,7 +83,7 @@ void SellFilm(Shop& shop, Ui& ui) {
   const std::optional<DeletedFilm> film = DeleteAskedFilm(shop, ui);
   if (!film) return;
   // Cancelled here, the film stays deleted and nothing is sold.
-  const std::optional<float> price = AskSalePrice(ui);
+  const std::optional<float> price = AskSalePrice(shop, ui);
   if (!price) return;
   // The sale's log entry and its takings are saved together.
   ChangeUnit unit(shop, ui);

@@ -9,6 +9,7 @@
 #include "platform/DialogModel.h"
 #include "platform/FormFields.h"
 #include "platform/Ui.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/ClockTexts.h"
@@ -79,6 +80,7 @@ DialogModel FilmForm(Shop& shop, FilmFormMode mode, std::optional<FilmDetail> at
   form.AddButton(kNextButton, "Next").visible = mode != FilmFormMode::Amend;
   form.AddButton(kOkButton, "OK", true);
   form.AddButton(DialogModel::kCancel, "Cancel");
+  CloseOnlyWithNumbers(form, EntryRulesOf(shop), NumberFieldRules(kFields), {kMultipleButton, kNextButton, kOkButton});
   // The film on the left, its purchase and hires on the right; the clerk
   // starts at the title, the number being offered.
   form.layout.Rows("Film", {kNumber, kTitle, kCategory, kCertificate, 1105, 1106, 1107, kFormat});

@@ -6,6 +6,7 @@
 
 #include "data/IndexWalk.h"
 #include "platform/StartNumberPrompt.h"
+#include "shop/CarefulEntry.h"
 
 namespace ct {
 
@@ -14,7 +15,7 @@ void ShowIndexList(Shop& shop, Ui& ui, const IndexList<Record>& list) {
   RecordFile<Record>& file = ListRecord<Record>::File(shop);
   std::int32_t start = 1;
   if (list.asksStartNumber) {
-    const std::optional<std::int32_t> asked = AskStartNumber(ui, "List from number:");
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, EntryRulesOf(shop), "List from number:");
     if (!asked) return;
     start = *asked;
   }

@@ -15,7 +15,7 @@ template <class Record>
 void PrintIndexList(Shop& shop, Ui& ui, const PrintedList<Record>& list) {
   std::int32_t start = 1;
   if (!list.startQuestion.empty()) {
-    const std::optional<std::int32_t> asked = AskStartNumber(ui, list.startQuestion);
+    const std::optional<std::int32_t> asked = AskStartNumber(ui, EntryRulesOf(shop), list.startQuestion);
     if (!asked) return;
     start = *asked;
   }

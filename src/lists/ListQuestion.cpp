@@ -1,8 +1,8 @@
 #include "lists/ListQuestion.h"
 
-#include "core/Conversions.h"
 #include "core/Latin1.h"
 #include "platform/PromptDialog.h"
+#include "shop/CarefulEntry.h"
 #include "shop/ClockTexts.h"
 
 namespace ct {
@@ -20,20 +20,19 @@ std::optional<ListAnswer> AskListQuestion(Shop& shop, Ui& ui, const ListQuestion
     answer.text = DateText(shop);
     return answer;
   }
+  if (question.kind == Kind::Year) {
+    const std::optional<std::int32_t> year = AskWholeNumber(ui, EntryRulesOf(shop), question.text, question.initial);
+    if (!year || *year < question.earliestYear) return std::nullopt;
+    answer.yearLimit = *year;
+    return answer;
+  }
   const std::optional<std::string> typed = PromptDialog(ui, question.text, question.initial);
   if (!typed) return std::nullopt;
-  switch (question.kind) {
-    case Kind::Text: answer.text = Capitals(*typed); break;
-    case Kind::Day:
-      if (typed->size() < kDateChars) return std::nullopt;
-      answer.text = *typed;
-      break;
-    case Kind::Year:
-      answer.yearLimit = ParseDecimal(*typed);
-      if (answer.yearLimit < question.earliestYear) return std::nullopt;
-      break;
-    case Kind::None:
-    case Kind::Today: break;
+  if (question.kind == Kind::Day) {
+    if (typed->size() < kDateChars) return std::nullopt;
+    answer.text = *typed;
+  } else {
+    answer.text = Capitals(*typed);
   }
   return answer;
 }

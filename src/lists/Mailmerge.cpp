@@ -20,6 +20,7 @@
 #include "records/RecordIndex.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
+#include "shop/CarefulEntry.h"
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
 
@@ -133,6 +134,8 @@ void Mailmerge(Shop& shop, Ui& ui) {
   dialog.AddRadio(kNotThisYearId, "Not rented this year", kSelectionGroup, false);
   dialog.AddButton(kOkId, "OK", true);
   dialog.AddButton(kCancelId, "Cancel");
+  CloseOnlyWithNumbers(dialog, EntryRulesOf(shop),
+                       {{kStartId, NumberKind::Whole, Signs::None}, {kEndId, NumberKind::Whole, Signs::None}}, {kOkId});
   dialog.layout.Rows("Letter", {kFrameId, kTextId});
   dialog.layout.Rows({}, {kStartId, kEndId});
   dialog.layout.Rows({}, {kAllId, kOweMoneyId, kNotThisYearId}).Beside();

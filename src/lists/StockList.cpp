@@ -9,7 +9,6 @@
 #include "core/FixedText.h"
 #include "data/IndexWalk.h"
 #include "lists/IndexPages.h"
-#include "platform/PromptDialog.h"
 #include "print/DocumentNames.h"
 #include "print/PrintedColumns.h"
 #include "shop/CarefulEntry.h"
@@ -48,12 +47,11 @@ void ShowStockList(Shop& shop, Ui& ui) {
 }
 
 void PrintStockList(Shop& shop, Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Print stock lines from number:", "1");
-  if (!answer) return;
-  const std::int32_t start = ParseDecimal(*answer);
-  if (start < 0) return;
+  const std::optional<std::int32_t> start =
+      AskWholeNumber(ui, EntryRulesOf(shop), "Print stock lines from number:", "1", Signs::None);
+  if (!start || *start < 0) return;
   const bool inColumns = CarefulEntry(shop);
-  IndexPages<StockRecord> pages(shop, ui, shop.stock, kStockHeading, start,
+  IndexPages<StockRecord> pages(shop, ui, shop.stock, kStockHeading, *start,
                                 inColumns ? StockColumnsLine : StockLine,
                                 inColumns ? ColumnHeadings(kStockColumns) : std::string());
   PrintJob(ui, kListDocument, std::ref(pages), JobName(kStockHeading));

@@ -4,6 +4,7 @@
 #include "records/RecordIndex.h"
 #include "platform/FormFields.h"
 #include "platform/Ui.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/ClockTexts.h"
@@ -77,6 +78,9 @@ DialogModel MemberForm(Shop& shop, MemberFormMode mode, std::optional<MemberDeta
   form.AddButton(kMemberFormNext, "Next").visible = mode == MemberFormMode::New;
   form.AddButton(kOkButton, "OK", true);
   form.AddButton(DialogModel::kCancel, "Cancel");
+  std::vector<NumberFieldRule> numbers = NumberFieldRules(kFields);
+  numbers.push_back({kMembershipFeeField, NumberKind::Amount});
+  CloseOnlyWithNumbers(form, EntryRulesOf(shop), std::move(numbers), {kMemberFormNext, kOkButton});
   // The address down the left, the account on the right; the clerk starts at
   // the title, the number being offered.
   form.layout.Rows("Member", {kNumber, kTitle, kInitial, kSurname, kRoad, 1139, 1140, 1141, 1142});

@@ -16,7 +16,7 @@
 #include "members/PruneRule.h"
 #include "platform/ProgressReport.h"
 #include "platform/Ui.h"
-#include "platform/PromptDialog.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/ClockTexts.h"
@@ -51,10 +51,10 @@ Offer OfferForDeletion(Shop& shop, Ui& ui) {
 }  // namespace
 
 void PruneMembers(Shop& shop, Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Enter the start number:", "1");
-  if (!answer) return;
-  const std::int32_t start = ParseDecimal(*answer);
-  if (start < 1) return;
+  const std::optional<std::int32_t> asked =
+      AskWholeNumber(ui, EntryRulesOf(shop), "Enter the start number:", "1", Signs::None);
+  if (!asked || *asked < 1) return;
+  const std::int32_t start = *asked;
   TimeStamp(shop);
   const PruneCutOff cutOff = PruneCutOffOf(shop.lastReading);
   const bool omitDebtors =

@@ -94,6 +94,9 @@ struct DialogModel {
   std::deque<DialogControl> controls;
   std::deque<DialogButton> buttons;
   bool centred = false;     // centred serif text, as in the About box
+  // A dialog whose OK or default button takes money: the window ignores Enter
+  // for its first half second, so keys typed ahead cannot take a payment unseen.
+  bool takesMoney = false;
   int closedWith = 0;       // the id the dialog closed with, 0 while open
   DialogLayout layout;      // how the window arranges the controls
   // None: the scanner's digits and Enter are typed as any keys are.

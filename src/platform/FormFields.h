@@ -2,15 +2,17 @@
 // The entry fields of a record's form, each bound to one field of the record:
 // how the record's value is shown in it and how the typed text is taken back.
 // Text fields keep what was typed (cut to the field's width); number fields
-// read it as a decimal number, amount fields as money; text that is no
-// number gives 0.
+// read it as a decimal number, amount fields as money; by the original rules
+// text that is no number gives 0, and careful entry refuses it first.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
+#include "platform/CarefulNumbers.h"
 #include "platform/DialogModel.h"
 
 namespace ct {
@@ -71,6 +73,18 @@ constexpr FormField<form_fields::RecordOf<Field>> AmountField(int id, const char
           [](const Record& r) { return Format("%.2f", static_cast<double>(r.*Field)); },
           [](Record& r, std::string_view text) { r.*Field = ParseAmount(text); }, true, FieldValue::Amount,
           [](const Record& r) { return ExactAmountText(r.*Field); }};
+}
+
+// The number and amount fields, as careful entry checks them; the text a
+// blank form shows for no number ("None", or nothing) stands as it is.
+template <class Record, std::size_t N>
+std::vector<NumberFieldRule> NumberFieldRules(const FormField<Record> (&fields)[N]) {
+  std::vector<NumberFieldRule> rules;
+  for (const FormField<Record>& field : fields)
+    if (field.digits)
+      rules.push_back({field.id, field.value == FieldValue::Amount ? NumberKind::Amount : NumberKind::Whole, Signs::Allowed,
+                       std::string(field.newText)});
+  return rules;
 }
 
 // Every field's text into the record.

@@ -1,6 +1,7 @@
 #include "platform/RadioChoice.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DialogModel.h"
@@ -20,6 +21,18 @@ void AddRadioChoice(DialogModel& dialog, std::initializer_list<RadioOption> opti
   if (!ids.empty()) dialog.layout.focus = ids.front();
   dialog.AddButton(1, "OK", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
+}
+
+void RequireAChoice(DialogModel& dialog, std::string request, std::string caption) {
+  for (DialogControl& c : dialog.controls)
+    if (c.kind == ControlKind::Radio && c.group == 1) c.checked = false;
+  if (DialogButton* ok = dialog.FindButton(1))
+    ok->handler = [request = std::move(request), caption = std::move(caption)](DialogModel& d, Ui& ui) {
+      if (d.CheckedRadio(1))
+        d.Close(1);
+      else
+        ui.Message(request, caption, MessageButtons::Ok, MessageIcon::Warning);
+    };
 }
 
 std::optional<int> RunRadioChoice(Ui& ui, DialogModel& dialog) {

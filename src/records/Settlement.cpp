@@ -25,6 +25,7 @@ Settlement Settle(SettlementChoice choice, float balance, float total, const Set
     case C::DebtPartPaidRestWrittenOff: return owing(x, 0.0f, balance - x, total, "Part paid, rest written off.");
     case C::DebtWrittenOff: return owing(std::nullopt, 0.0f, balance, total, "Written off.");
 
+    case C::TotalPaid:
     case C::NewTotal: return {x, std::nullopt, balance, 0, x, {}};
     case C::NewTotalFromCredit: return owing(std::nullopt, BalanceAfterCharge(balance, x), 0, x, {});
     // The cash in the drawer: what the member handed over.

@@ -21,6 +21,9 @@ enum class SettlementChoice {
   DebtPartPaidRestOwed,  // paying more than the debt leaves a credit
   DebtPartPaidRestWrittenOff,
   DebtWrittenOff,
+  // A rental's total paid at Finish: the one the items came to, or the one
+  // typed over it, given as the paid amount.
+  TotalPaid,
   // A rental's total amended: the balance is the member's before, the total
   // the one the items came to.
   NewTotal,             // the new total is paid (no credit to use)

@@ -19,7 +19,8 @@ constexpr int kOk = 1;
 
 inline constexpr int ChargeBandField(int k) { return charge_band_dialog::kFirstField - 1 + k; }
 
-// The dialog with its caption replaced and field k showing texts[k - 1].
-DialogModel ChargeBandDialog(std::string caption, const std::array<std::string, 9>& texts);
+// The dialog with its caption replaced and field k showing texts[k - 1],
+// under `heading` in the window.
+DialogModel ChargeBandDialog(std::string caption, const std::array<std::string, 9>& texts, std::string heading = {});
 
 }  // namespace ct

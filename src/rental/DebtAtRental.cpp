@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/RecordStore.h"
 #include "data/FilmReads.h"
@@ -12,9 +11,9 @@
 #include "platform/RadioChoice.h"
 #include "platform/Ui.h"
 #include "core/Stamps.h"
-#include "platform/PromptDialog.h"
 #include "records/Settlement.h"
 #include "rental/RentalTransaction.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -54,6 +53,7 @@ DialogModel DebtDialog(Shop& shop, Ui& ui, const MemberRecord& m) {
   DialogModel dialog;
   dialog.resourceId = 807;
   dialog.caption = "DEBT";
+  dialog.takesMoney = CarefulEntry(shop);
   dialog.AddText(1224, "Member",
                  Format("%d, %s %s %s", m.number, std::string(TextOf(m.title)).c_str(),
                         std::string(TextOf(m.initial)).c_str(), std::string(TextOf(m.surname)).c_str()),
@@ -79,11 +79,9 @@ DialogModel DebtDialog(Shop& shop, Ui& ui, const MemberRecord& m) {
 namespace {
 
 // A negative amount ends the rental, as Cancel does.
-std::optional<float> AmountPaid(Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Enter amount to be paid:", "");
-  if (!answer) return std::nullopt;
-  const float amount = ParseAmount(*answer);
-  if (amount < 0) return std::nullopt;
+std::optional<float> AmountPaid(Shop& shop, Ui& ui) {
+  const std::optional<float> amount = AskAmount(ui, EntryRulesOf(shop), "Enter amount to be paid:");
+  if (!amount || *amount < 0) return std::nullopt;
   return amount;
 }
 
@@ -98,7 +96,7 @@ bool SettleDebtAtRental(Shop& shop, Ui& ui, RentalTransaction& rental) {
   const SettlementChoice choice = SettlementOf(*chosen);
   SettlementAmounts amounts;
   if (choice == SettlementChoice::DebtPartPaidRestOwed || choice == SettlementChoice::DebtPartPaidRestWrittenOff) {
-    const std::optional<float> paid = AmountPaid(ui);
+    const std::optional<float> paid = AmountPaid(shop, ui);
     if (!paid) return false;
     amounts.paid = *paid;
   }

@@ -17,6 +17,7 @@
 #include "rental/RentalDialog.h"
 #include "rental/RentalTransaction.h"
 #include "platform/PromptDialog.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 #include "shop/DueDates.h"
@@ -58,6 +59,18 @@ void ReadHireDays(const DialogModel& dialog, RentalTransaction& rental) {
   if (days >= 1 && days <= kLongestHire) rental.hireDays = days;
 }
 
+// Careful entry: a Days field that does not hold 1 to 14 is refused before
+// a film is asked for, and shows the period in use again, selected.
+bool HireDaysTaken(const Shop& shop, Ui& ui, const RentalTransaction& rental, DialogModel& dialog) {
+  if (!CarefulEntry(shop) || rental.dayReturn) return true;
+  const ParsedNumber days = ParseWholeNumber(dialog.Text(rental_dialog::kDays), Signs::None);
+  if (days.Valid() && days.value >= 1 && days.value <= kLongestHire) return true;
+  Refuse(ui, Format("Please type a number of days from 1 to %d.", kLongestHire), "Problem");
+  dialog.SetText(rental_dialog::kDays, Format("%d", rental.hireDays));
+  dialog.layout.FocusAtFault(rental_dialog::kDays);
+  return false;
+}
+
 void AddItem(Shop& shop, RentalTransaction& rental, DialogModel& dialog, const FilmRecord& film) {
   MemberRecord& member = rental.member;
   const int place = rental.nextFreeSlot;
@@ -73,7 +86,11 @@ void AddItem(Shop& shop, RentalTransaction& rental, DialogModel& dialog, const F
   rental.itemMarks[place] = kEnteredMark;
   const std::string text = Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str());
   rental.itemTexts[rental.itemsEntered] = text;
-  ShowFilmLine(dialog, rental.itemsShownAtOpen + rental.itemsEntered, text);
+  const int line = rental.itemsShownAtOpen + rental.itemsEntered;
+  ShowFilmLine(dialog, line, text);
+  if (CarefulEntry(shop))
+    ShowFilmHire(dialog, line, FilmLineKind::ThisRental, rental.dayReturn ? "same day" : Format("%d", rental.hireDays),
+                 StampDate(member.onHireDue[place]));
   const std::string total = Format("%.2f", static_cast<double>(member.transactionTotal));
   dialog.SetText(rental_dialog::kTotal, total);
   rental.computedTotalText = total;
@@ -96,6 +113,7 @@ void TakeItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog
   std::int32_t number = ParseDecimal(answer);
   if (number > kLargestFilmAnswer) return;
   if (answer.empty() || number < 0) {
+    if (!TotalMayFinish(shop, ui, rental, dialog)) return;
     rental.closeMode = CloseMode::Finished;
     RequestRentalDialogClose(rental, dialog);
     return;
@@ -127,13 +145,14 @@ void TakeItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog
 }  // namespace
 
 void EnterItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog) {
-  if (!RoomForItem(ui, rental)) return;
+  if (!RoomForItem(ui, rental) || !HireDaysTaken(shop, ui, rental, dialog)) return;
   const std::optional<std::string> answer = PromptDialog(ui, "Film number:", "");
   if (answer) TakeItem(shop, ui, rental, dialog, *answer);
 }
 
 void EnterScannedItem(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel& dialog, std::string_view digits) {
-  if (RoomForItem(ui, rental)) TakeItem(shop, ui, rental, dialog, std::string(digits));
+  if (RoomForItem(ui, rental) && HireDaysTaken(shop, ui, rental, dialog))
+    TakeItem(shop, ui, rental, dialog, std::string(digits));
 }
 
 }  // namespace ct

@@ -7,10 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
-#include "platform/PromptDialog.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -18,10 +17,11 @@ namespace {
 
 constexpr std::int32_t kHighestOfferPrice = 10000;
 
-void AskOfferPrice(Ui& ui, std::string_view question, std::int32_t& price) {
-  const std::optional<std::string> answer = PromptDialog(ui, question, price != 0 ? Format("%d", price) : "99");
+void AskOfferPrice(Shop& shop, Ui& ui, std::string_view question, std::int32_t& price) {
+  const std::optional<std::int32_t> answer =
+      AskWholeNumber(ui, EntryRulesOf(shop), question, price != 0 ? Format("%d", price) : "99");
   if (!answer) return;
-  const std::int32_t pence = ParseDecimal(*answer);
+  const std::int32_t pence = *answer;
   if (pence < 0 || pence > kHighestOfferPrice) {
     ui.Message("Invalid amount", "Problem", MessageButtons::Ok, MessageIcon::Warning);
     return;
@@ -35,12 +35,14 @@ void AskOfferPrice(Ui& ui, std::string_view question, std::int32_t& price) {
 
 }  // namespace
 
-void SetTwoFilmOffer(Shop& shop, Ui& ui) { AskOfferPrice(ui, "Any two films for a set price", shop.offers.twoFilms); }
-
-void SetThreeFilmOffer(Shop& shop, Ui& ui) {
-  AskOfferPrice(ui, "Any three films for a set price", shop.offers.threeFilms);
+void SetTwoFilmOffer(Shop& shop, Ui& ui) {
+  AskOfferPrice(shop, ui, "Any two films for a set price", shop.offers.twoFilms);
 }
 
-void SetAllFilmsOffer(Shop& shop, Ui& ui) { AskOfferPrice(ui, "All films one price", shop.offers.allFilms); }
+void SetThreeFilmOffer(Shop& shop, Ui& ui) {
+  AskOfferPrice(shop, ui, "Any three films for a set price", shop.offers.threeFilms);
+}
+
+void SetAllFilmsOffer(Shop& shop, Ui& ui) { AskOfferPrice(shop, ui, "All films one price", shop.offers.allFilms); }
 
 }  // namespace ct

@@ -9,6 +9,7 @@
 #include "data/OperationsLog.h"
 #include "data/RecordStore.h"
 #include "platform/Ui.h"
+#include "records/Settlement.h"
 #include "rental/FilmHire.h"
 #include "rental/RentalTransaction.h"
 #include "shop/Shop.h"
@@ -28,11 +29,15 @@ std::string Text(std::string_view text) { return std::string(text); }
 void SettleTotal(Shop& shop, RentalTransaction& rental) {
   MemberRecord& member = rental.member;
   if (rental.closeMode != CloseMode::Settled) {
+    SettlementAmounts amounts{member.transactionTotal};
     if (rental.totalFieldText != rental.computedTotalText) {
-      member.transactionTotal = ParseAmount(rental.totalFieldText);
+      // Careful entry let only an amount through the dialog; it reads the same here.
+      amounts.paid = ParseAmount(rental.totalFieldText);
       rental.reasonText = "Total amended on main dialog";
     }
-    shop.config.takingsToday += member.transactionTotal;
+    const Settlement settled = Settle(SettlementChoice::TotalPaid, member.owed, member.transactionTotal, amounts);
+    member.transactionTotal = settled.total;
+    ApplySettlement(settled, member, shop.config);
     member.transactionTotal += rental.previousTotal;
   } else if (rental.amendChoiceMade) {
     rental.reasonText = rental.amendReason;

@@ -9,11 +9,13 @@
 #include "data/FilmReads.h"
 #include "core/Stamps.h"
 #include "members/MemberPicture.h"
+#include "platform/CarefulNumbers.h"
 #include "platform/DialogModel.h"
 #include "platform/Ui.h"
 #include "rental/ItemEntry.h"
 #include "rental/RentalTransaction.h"
 #include "rental/TotalAmendment.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -51,21 +53,40 @@ void AddMemberControls(const Shop& shop, const RentalTransaction& rental, Dialog
   dialog.AddText(1402, "Pin", std::string(TextOf(m.pin)), CharsOf(m.pin));
   dialog.AddText(1219, "On hire", {}, kOnHireChars);
   dialog.AddField(kTotal, "Total", {}, kTotalChars, false);
-  for (int line = 0; line < kHirePlaces; ++line)
+  for (int line = 0; line < kHirePlaces; ++line) {
     dialog.AddText(kFirstFilmLine + line, Format("%d", line + 1), {}, kNumberChars + 2 + CharsOf(FilmRecord{}.title));
+    if (!CarefulEntry(shop)) continue;
+    // Shown once the line holds a film.
+    dialog.AddText(kFirstDaysCell + line, "Days", {}, kHireDaysChars).visible = false;
+    dialog.AddText(kFirstDueCell + line, "Due back", {}, kDateChars).Digits().visible = false;
+  }
 }
 
 // The member and the picture above; the ten places, one row each, beside the
 // transaction's own figures.
-void DeclareLayout(DialogModel& dialog) {
+void DeclareLayout(const Shop& shop, DialogModel& dialog) {
+  const bool careful = CarefulEntry(shop);
   DialogLayout& layout = dialog.layout;
   layout.Rows({}, {kMemberPictureFrame});
-  layout.Rows("Member", {1212, 1214, 1215, 1216, 1299, 1400}).Beside();
+  // Under careful entry the films' days and due dates take the room the
+  // transaction's figures leave, the films on hire going with the member.
+  std::vector<int> member = {1212, 1214, 1215, 1216, 1299, 1400};
+  std::vector<int> transaction = {1208, 1209, 1210, 1219, kDays, kTotal};
+  if (careful) {
+    member.push_back(1219);
+    std::erase(transaction, 1219);
+  }
+  layout.Rows("Member", member).Beside();
   layout.Rows("Account", {1213, 1402, 1217, 1218}).Beside();
   std::vector<std::vector<int>> places;
-  for (int line = 0; line < kHirePlaces; ++line) places.push_back({kFirstFilmLine + line});
-  layout.Table("Films", {"Place", "Film"}, places).rowLabels = true;
-  layout.Rows("Transaction", {1208, 1209, 1210, 1219, kDays, kTotal}).Beside();
+  for (int line = 0; line < kHirePlaces; ++line) {
+    places.push_back({kFirstFilmLine + line});
+    if (careful) places.back().insert(places.back().end(), {kFirstDaysCell + line, kFirstDueCell + line});
+  }
+  const std::vector<std::string> headings =
+      careful ? std::vector<std::string>{"Place", "Film", "Days", "Due back"} : std::vector<std::string>{"Place", "Film"};
+  layout.Table("Films", headings, places).rowLabels = true;
+  layout.Rows("Transaction", transaction).Beside();
   layout.focus = kDays;
 }
 
@@ -79,8 +100,12 @@ void ShowFilmsOnHire(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel&
     return;
   }
   std::vector<std::int32_t> numbers;
-  for (std::int32_t film : m.onHireFilms)
-    if (film != 0) numbers.push_back(film);
+  std::vector<int> places;
+  for (int place = 0; place < kHirePlaces; ++place) {
+    if (m.onHireFilms[place] == 0) continue;
+    numbers.push_back(m.onHireFilms[place]);
+    places.push_back(place);
+  }
   rental.itemsShownAtOpen = static_cast<int>(numbers.size());
   rental.previousTotal = m.transactionTotal;
   rental.nextFreeSlot = 0;
@@ -100,8 +125,12 @@ void ShowFilmsOnHire(Shop& shop, Ui& ui, RentalTransaction& rental, DialogModel&
   if (!films) return;  // the lines stay empty
   std::vector<std::string> titles(numbers.size());
   for (std::size_t k = 0; k < films->size(); ++k) titles[lineOfSlot[k]] = std::string(TextOf((*films)[k].title));
-  for (std::size_t i = 0; i < numbers.size(); ++i)
-    ShowFilmLine(dialog, static_cast<int>(i), Format("%d, %s", numbers[i], titles[i].c_str()));
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const int line = static_cast<int>(i);
+    ShowFilmLine(dialog, line, Format("%d, %s", numbers[i], titles[i].c_str()));
+    if (CarefulEntry(shop))
+      ShowFilmHire(dialog, line, FilmLineKind::OnHireBefore, {}, StampDate(m.onHireDue[places[i]]));
+  }
 }
 
 void CloseWith(RentalTransaction& rental, DialogModel& dialog, int id) {
@@ -119,10 +148,30 @@ void ShowFilmLine(DialogModel& dialog, int line, std::string_view text) {
   if (line >= 0 && line < kHirePlaces) dialog.SetText(kFirstFilmLine + line, text);
 }
 
+void ShowFilmHire(DialogModel& dialog, int line, FilmLineKind kind, std::string_view days, std::string_view dueDate) {
+  if (line < 0 || line >= kHirePlaces) return;
+  const bool before = kind == FilmLineKind::OnHireBefore;
+  dialog.SetText(kFirstDaysCell + line, before ? std::string_view("on hire") : days);
+  dialog.SetText(kFirstDueCell + line, dueDate);
+  for (int id : {kFirstFilmLine + line, kFirstDaysCell + line, kFirstDueCell + line}) {
+    if (DialogControl* cell = dialog.Find(id)) {
+      cell->visible = true;
+      cell->enabled = !before;
+    }
+  }
+}
+
+bool TotalMayFinish(const Shop& shop, Ui& ui, const RentalTransaction& rental, DialogModel& dialog) {
+  if (dialog.Text(kTotal).substr(0, kTotalChars) == rental.computedTotalText) return true;
+  // A total typed over the computed one is what the member pays: never below 0.
+  return FieldsHoldNumbers(dialog, ui, EntryRulesOf(shop), {{kTotal, NumberKind::Amount, Signs::None}});
+}
+
 DialogModel RentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental) {
   DialogModel dialog;
   dialog.resourceId = kResource;
   dialog.caption = "RENTAL";
+  dialog.takesMoney = CarefulEntry(shop);
   ShowMemberPicture(shop, dialog);  // the member found is the current one
   AddMemberControls(shop, rental, dialog);
   ShowFilmsOnHire(shop, ui, rental, dialog);
@@ -135,7 +184,8 @@ DialogModel RentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental) {
     EnterScannedItem(shop, u, rental, d, digits);
   };
   // Finish is the default button, so Enter finishes too.
-  dialog.AddButton(kFinish, "Finish", true, [&rental](DialogModel& d, Ui&) {
+  dialog.AddButton(kFinish, "Finish", true, [&shop, &rental](DialogModel& d, Ui& u) {
+    if (!TotalMayFinish(shop, u, rental, d)) return;
     rental.closeMode = CloseMode::Finished;
     CloseWith(rental, d, kOk);
   });
@@ -143,7 +193,7 @@ DialogModel RentalDialog(Shop& shop, Ui& ui, RentalTransaction& rental) {
                    [&shop, &rental](DialogModel& d, Ui& u) { AmendTotal(shop, u, rental, d); });
   dialog.AddButton(DialogModel::kCancel, "Cancel", false,
                    [&rental](DialogModel& d, Ui&) { CloseWith(rental, d, DialogModel::kCancel); });
-  DeclareLayout(dialog);
+  DeclareLayout(shop, dialog);
   return dialog;
 }
 

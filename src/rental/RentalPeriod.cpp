@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
-#include "platform/PromptDialog.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 namespace ct {
@@ -20,10 +19,10 @@ constexpr std::int32_t kLongestPeriod = 14;
 }  // namespace
 
 void SetDefaultRentalPeriod(Shop& shop, Ui& ui) {
-  const std::optional<std::string> answer =
-      PromptDialog(ui, "Default rental period:", Format("%d", shop.config.defaultRentalDays));
+  const std::optional<std::int32_t> answer =
+      AskWholeNumber(ui, EntryRulesOf(shop), "Default rental period:", Format("%d", shop.config.defaultRentalDays));
   if (!answer) return;
-  const std::int32_t days = ParseDecimal(*answer);
+  const std::int32_t days = *answer;
   if (days <= 0 || days > kLongestPeriod) {
     ui.Message("Invalid period (1-14)", "Problem", MessageButtons::Ok, MessageIcon::Warning);
     return;

@@ -2,6 +2,8 @@
 // The RENTAL dialog's "Amend / Owe total" button: the transaction settled
 // otherwise than by paying its total (dialog 808).
 
+#include "platform/CarefulNumbers.h"
+
 namespace ct {
 
 struct Shop;
@@ -10,7 +12,7 @@ struct RentalTransaction;
 class Ui;
 
 // The choices of the amendment.
-DialogModel AmendTotalDialog();
+DialogModel AmendTotalDialog(EntryRules rules);
 
 // With no item entered it only closes the rental dialog, abandoning the
 // rental. Otherwise a confirmed choice changes the total, the member's balance

@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "platform/DialogModel.h"
 #include "platform/RadioChoice.h"
 #include "platform/Ui.h"
-#include "platform/PromptDialog.h"
 
 namespace ct {
 namespace {
@@ -36,10 +34,11 @@ SettlementChoice SettlementOf(int choice) {
 
 }  // namespace
 
-DialogModel TotalDueDialog() {
+DialogModel TotalDueDialog(EntryRules rules) {
   DialogModel dialog;
   dialog.resourceId = 811;
   dialog.caption = "Total due";
+  dialog.takesMoney = rules == EntryRules::Careful;
   AddRadioChoice(dialog, {
                              {kWrittenOff, "Written off"},
                              {kPartPaidRestWrittenOff, "Part paid, rest written off"},
@@ -48,22 +47,25 @@ DialogModel TotalDueDialog() {
                              {kPartPaidSpecificOwed, "Part paid, specific amount owed"},
                              {kZeroPaidSpecificOwed, "Zero paid, specific amount owed"},
                          });
+  // "Written off" chosen by default gives the money away on a slip of Enter.
+  if (rules == EntryRules::Careful)
+    RequireAChoice(dialog, "Please choose how the total due is settled.", dialog.caption);
   return dialog;
 }
 
 namespace {
 
-std::optional<int> ChooseAllocation(Ui& ui) {
-  DialogModel dialog = TotalDueDialog();
+std::optional<int> ChooseAllocation(Ui& ui, EntryRules rules) {
+  DialogModel dialog = TotalDueDialog(rules);
   return RunRadioChoice(ui, dialog);
 }
 
 // Asked again until the amount is neither above the limit nor negative.
-std::optional<float> AskAmountUpTo(Ui& ui, std::string_view question, float limit) {
+std::optional<float> AskAmountUpTo(Ui& ui, EntryRules rules, std::string_view question, float limit) {
   for (;;) {
-    const std::optional<std::string> answer = PromptDialog(ui, question, "");
+    const std::optional<float> answer = AskAmount(ui, rules, question);
     if (!answer) return std::nullopt;
-    const float amount = ParseAmount(*answer) + 0.0f;  // "-0" is taken as 0.00, not -0.00
+    const float amount = *answer + 0.0f;  // "-0" is taken as 0.00, not -0.00
     if (SettlePence(amount) > SettlePence(limit)) {
       ui.Message("Amount exceeds total", "Problem", MessageButtons::Ok, MessageIcon::Warning);
       continue;
@@ -74,22 +76,23 @@ std::optional<float> AskAmountUpTo(Ui& ui, std::string_view question, float limi
 
 }  // namespace
 
-void AllocateTotalDue(Ui& ui, DialogModel& settlementDialog, SettlementValues& values, float balance) {
-  const std::optional<int> chosen = ChooseAllocation(ui);
+void AllocateTotalDue(Ui& ui, EntryRules rules, DialogModel& settlementDialog, SettlementValues& values,
+                      float balance) {
+  const std::optional<int> chosen = ChooseAllocation(ui, rules);
   if (!chosen) return;
   const SettlementChoice choice = SettlementOf(*chosen);
 
   SettlementAmounts amounts;
   if (choice == SettlementChoice::DuePartPaidRestWrittenOff || choice == SettlementChoice::DuePartPaidRestOwed ||
       choice == SettlementChoice::DuePartPaidSpecificOwed) {
-    const std::optional<float> paid = AskAmountUpTo(ui, "Amount to be paid:", values.totalDue);
+    const std::optional<float> paid = AskAmountUpTo(ui, rules, "Amount to be paid:", values.totalDue);
     if (!paid) return;
     amounts.paid = *paid;
   }
   // What is neither paid nor owed is written off, so together they may not
   // come to more than the total due.
   if (choice == SettlementChoice::DuePartPaidSpecificOwed || choice == SettlementChoice::DueZeroPaidSpecificOwed) {
-    const std::optional<float> toOwe = AskAmountUpTo(ui, "Amount to be owed:", values.totalDue - amounts.paid);
+    const std::optional<float> toOwe = AskAmountUpTo(ui, rules, "Amount to be owed:", values.totalDue - amounts.paid);
     if (!toOwe) return;
     amounts.owed = *toOwe;
   }

@@ -11,6 +11,7 @@
 #include "returns/ReturnMemberText.h"
 #include "returns/SettleAllocation.h"
 #include "returns/SettlementValues.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "core/Stamps.h"
 
@@ -18,6 +19,7 @@ namespace ct {
 namespace {
 
 constexpr int kFinishButton = 1;
+constexpr const char* kSettlementCaption = "PRE-RENTAL DEBT / OVERDUE";
 
 std::string Money(float pounds) { return Format("%.2f", static_cast<double>(pounds)); }
 
@@ -25,7 +27,7 @@ std::string Money(float pounds) { return Format("%.2f", static_cast<double>(poun
 void BuildSettlementDialog(DialogModel& dialog, const MemberRecord& member, const OverdueRows& rows,
                            const SettlementValues& values) {
   dialog.resourceId = 810;
-  dialog.caption = "PRE-RENTAL DEBT / OVERDUE";
+  dialog.caption = kSettlementCaption;
   std::vector<std::vector<int>> table;
   for (int row = 0; row < kReturnRows; ++row) {
     const bool charged = !rows.itemTexts[row].empty();
@@ -62,15 +64,30 @@ void LogAndSave(Shop& shop, Ui& ui, const MemberRecord& member, const std::strin
   SaveConfigBlock(shop, ui);
 }
 
+// What Cancel would leave on the member's account, asked before it does.
+bool LeaveOnAccount(Ui& ui, float totalDue) {
+  const std::string question =
+      totalDue < 0 ? Format("Leave %.2f credit to the member?", -static_cast<double>(totalDue))
+                   : Format("Leave %.2f owed by the member?", static_cast<double>(totalDue));
+  return ui.Message(question, kSettlementCaption, MessageButtons::YesNo, MessageIcon::Question) == Reply::Yes;
+}
+
 }  // namespace
 
-DialogModel SettlementDialog(const MemberRecord& member, const OverdueRows& rows, SettlementValues& values) {
+DialogModel SettlementDialog(const MemberRecord& member, const OverdueRows& rows, SettlementValues& values,
+                             EntryRules rules) {
   DialogModel dialog;
   BuildSettlementDialog(dialog, member, rows, values);
   dialog.AddButton(kAmendTotalDueButton, " Amend / owe total due", false,
-                   [&member, &values](DialogModel& shown, Ui& asked) {
-                     AllocateTotalDue(asked, shown, values, member.owed);
+                   [&member, &values, rules](DialogModel& shown, Ui& asked) {
+                     AllocateTotalDue(asked, rules, shown, values, member.owed);
                    });
+  if (rules == EntryRules::Careful) {
+    dialog.takesMoney = true;
+    dialog.FindButton(DialogModel::kCancel)->handler = [&values](DialogModel& shown, Ui& asked) {
+      if (LeaveOnAccount(asked, values.totalDue)) shown.Close(DialogModel::kCancel);
+    };
+  }
   return dialog;
 }
 
@@ -85,7 +102,8 @@ void SettleOverdue(Shop& shop, Ui& ui, MemberRecord& member, const OverdueRows& 
     member.owed = 0;
   }
 
-  DialogModel dialog = SettlementDialog(member, rows, values);
+  const EntryRules rules = EntryRulesOf(shop);
+  DialogModel dialog = SettlementDialog(member, rows, values, rules);
   const int closedWith = ui.RunDialog(dialog);
 
   Settlement settled;
@@ -94,7 +112,8 @@ void SettleOverdue(Shop& shop, Ui& ui, MemberRecord& member, const OverdueRows& 
   } else if (closedWith == kFinishButton) {
     settled = Settle(SettlementChoice::DuePaid, member.owed, values.totalDue, {});
   } else {
-    ui.Message("Amount will be left as owed", "Debt allocation aborted");
+    // Careful entry asked before the dialog closed.
+    if (rules == EntryRules::Original) ui.Message("Amount will be left as owed", "Debt allocation aborted");
     settled = Settle(SettlementChoice::DueOwed, member.owed, values.totalDue, {});
   }
   ApplySettlement(settled, member, shop.config);

@@ -3,6 +3,7 @@
 // balance the member already had, paid, left owed or allocated.
 
 #include "core/Clock.h"
+#include "platform/CarefulNumbers.h"
 #include "returns/OverdueCharge.h"
 #include "returns/SettlementValues.h"
 
@@ -14,8 +15,10 @@ struct MemberRecord;
 class Ui;
 
 // The dialog of the charges with the member, its balance already in `values`;
-// its amend button settles into `values`.
-DialogModel SettlementDialog(const MemberRecord& member, const OverdueRows& rows, SettlementValues& values);
+// its amend button settles into `values`. Under careful entry, Cancel asks
+// before it leaves the total due on the member's account.
+DialogModel SettlementDialog(const MemberRecord& member, const OverdueRows& rows, SettlementValues& values,
+                             EntryRules rules);
 
 // Folds the member's balance into the charges, shows the PRE-RENTAL DEBT /
 // OVERDUE dialog and settles the total due into the member's balance and

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "platform/CarefulNumbers.h"
+
 namespace ct {
 
 struct Shop;
@@ -14,6 +16,8 @@ class Ui;
 inline constexpr std::string_view kCarefulEntrySetting = "careful_entry";
 
 bool CarefulEntry(const Shop& shop);
+// The rules amounts and numbers are typed by.
+EntryRules EntryRulesOf(const Shop& shop);
 void ToggleCarefulEntry(Shop& shop, Ui& ui);
 
 }  // namespace ct

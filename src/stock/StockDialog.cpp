@@ -40,7 +40,7 @@ struct Shown {
 
 }  // namespace
 
-bool RunStockDialog(Ui& ui, StockDialogMode mode, StockRecord& line, const StockSaleFigures& sale) {
+bool RunStockDialog(Ui& ui, EntryRules rules, StockDialogMode mode, StockRecord& line, const StockSaleFigures& sale) {
   const bool selling = mode == StockDialogMode::Sale;
   const Shown shown[] = {
       {kNumber, "Line number:", Format("%d", line.number), kFieldChars},
@@ -66,6 +66,14 @@ bool RunStockDialog(Ui& ui, StockDialogMode mode, StockRecord& line, const Stock
   dialog.layout.focus = mode == StockDialogMode::Amend ? kDescription : kNumber;
   dialog.AddButton(kOk, "OK", true);
   dialog.AddButton(DialogModel::kCancel, "Cancel");
+  if (!selling)
+    CloseOnlyWithNumbers(dialog, rules,
+                         {{kNumber, NumberKind::Whole, Signs::None},
+                          {kQuantity, NumberKind::Whole},
+                          {kCost, NumberKind::Amount},
+                          {kPrice, NumberKind::Amount},
+                          {kReorder, NumberKind::Whole}},
+                         {kOk});
 
   if (ui.RunDialog(dialog) != kOk) return false;
   if (selling) return true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/CarefulNumbers.h"
 #include "records/StockRecord.h"
 
 namespace ct {
@@ -21,8 +22,10 @@ struct StockSaleFigures {
   float total = 0;
 };
 
-// New and Amend: OK takes all six fields back into the line. Sale: the fields
-// are shown only, and OK confirms. False on Cancel, the line unchanged.
-bool RunStockDialog(Ui& ui, StockDialogMode mode, StockRecord& line, const StockSaleFigures& sale = {});
+// New and Amend: OK takes all six fields back into the line (under careful
+// entry only once the number fields hold numbers). Sale: the fields are shown
+// only, and OK confirms. False on Cancel, the line unchanged.
+bool RunStockDialog(Ui& ui, EntryRules rules, StockDialogMode mode, StockRecord& line,
+                    const StockSaleFigures& sale = {});
 
 }  // namespace ct

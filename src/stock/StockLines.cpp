@@ -8,9 +8,9 @@
 #include "core/Conversions.h"
 #include "core/FixedText.h"
 #include "data/RecordStore.h"
-#include "platform/PromptDialog.h"
 #include "platform/Ui.h"
 #include "records/RecordIndex.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 #include "stock/StockDialog.h"
 #include "stock/StockFile.h"
@@ -32,11 +32,9 @@ std::optional<std::string_view> NewLineProblem(const Shop& shop, const StockReco
 // The line asked for and its slot; nothing when Cancel was pressed, the
 // number is below 1 (no message) or it is not a line (its message shown).
 std::optional<std::int32_t> AskForLine(Shop& shop, Ui& ui, std::string_view question) {
-  const std::optional<std::string> answer = PromptDialog(ui, question, "1");
-  if (!answer) return std::nullopt;
-  const std::int32_t number = ParseDecimal(*answer);
-  if (number < 1) return std::nullopt;
-  const std::optional<std::int32_t> slot = StockSlot(shop, number);
+  const std::optional<std::int32_t> number = AskWholeNumber(ui, EntryRulesOf(shop), question, "1", Signs::None);
+  if (!number || *number < 1) return std::nullopt;
+  const std::optional<std::int32_t> slot = StockSlot(shop, *number);
   if (!slot) ui.Message("Line does not exist", kDeleteCaption);
   return slot;
 }
@@ -47,7 +45,7 @@ void NewStockLine(Shop& shop, Ui& ui) {
   StockRecord& line = shop.stock.current;
   line = StockRecord{};
   line.number = LowestFreeNumber(shop.stock.index);
-  if (!RunStockDialog(ui, StockDialogMode::New, line)) return;
+  if (!RunStockDialog(ui, EntryRulesOf(shop), StockDialogMode::New, line)) return;
   if (const auto problem = NewLineProblem(shop, line)) {
     ui.Message(*problem, "Problem");
     return;
@@ -66,7 +64,7 @@ void AmendStockLine(Shop& shop, Ui& ui) {
   if (!slot || !ReadStockLine(shop, ui, *slot)) return;
   const std::int32_t number = shop.stock.current.number;
   StockRecord amended = shop.stock.current;
-  if (!RunStockDialog(ui, StockDialogMode::Amend, amended)) return;
+  if (!RunStockDialog(ui, EntryRulesOf(shop), StockDialogMode::Amend, amended)) return;
   if (amended.number != number) {
     ui.Message("Not possible to change number", "Problem");
     return;

@@ -9,7 +9,6 @@
 #include "data/ChangeUnit.h"
 #include "data/ConfigFile.h"
 #include "data/OperationsLog.h"
-#include "platform/PromptDialog.h"
 #include "platform/Ui.h"
 #include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
@@ -24,12 +23,12 @@ constexpr std::string_view kCaption = "Sale of stock";
 // Asked until the number is one the shelf can give: not above the quantity
 // held, and not below 0, since a sale can neither put items back on the shelf
 // nor take money out of the drawer.
-std::optional<std::int32_t> AskItems(Ui& ui, std::int32_t held) {
+std::optional<std::int32_t> AskItems(Ui& ui, EntryRules rules, std::int32_t held) {
   for (;;) {
-    const std::optional<std::string> answer =
-        PromptDialog(ui, Format("Enter the number of items (%d held): ", held), "1");
+    const std::optional<std::int32_t> answer =
+        AskWholeNumber(ui, rules, Format("Enter the number of items (%d held): ", held), "1");
     if (!answer) return std::nullopt;
-    const std::int32_t items = ParseDecimal(*answer);
+    const std::int32_t items = *answer;
     if (items > held)
       ui.Message(Format("Request exceeds number in stock (%d).", held), kCaption);
     else if (items < 0)
@@ -42,17 +41,18 @@ std::optional<std::int32_t> AskItems(Ui& ui, std::int32_t held) {
 }  // namespace
 
 void SellStock(Shop& shop, Ui& ui) {
-  const std::optional<std::string> answer = PromptDialog(ui, "Enter the line number:", "1");
-  if (!answer) return;
-  const std::optional<std::int32_t> slot = StockSlot(shop, ParseDecimal(*answer));
+  const EntryRules rules = EntryRulesOf(shop);
+  const std::optional<std::int32_t> number = AskWholeNumber(ui, rules, "Enter the line number:", "1", Signs::None);
+  if (!number) return;
+  const std::optional<std::int32_t> slot = StockSlot(shop, *number);
   if (!slot || !ReadStockLine(shop, ui, *slot)) return;
 
-  const std::optional<std::int32_t> items = AskItems(ui, shop.stock.current.quantity);
+  const std::optional<std::int32_t> items = AskItems(ui, rules, shop.stock.current.quantity);
   if (!items) return;
   StockRecord sold = shop.stock.current;
   sold.quantity -= *items;
   const float total = static_cast<float>(*items) * sold.price;
-  if (!RunStockDialog(ui, StockDialogMode::Sale, sold, {*items, total})) return;
+  if (!RunStockDialog(ui, rules, StockDialogMode::Sale, sold, {*items, total})) return;
   // The line, the log entry and the takings saved with them stand together.
   ChangeUnit unit(shop, ui);
   if (!WriteStockLine(shop, ui, *slot, sold)) return;

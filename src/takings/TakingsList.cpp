@@ -75,14 +75,14 @@ void TakingsList(Shop& shop, Ui& ui) {
 }
 
 void AdjustTakings(Shop& shop, Ui& ui) {
-  const std::optional<std::string> answer =
-      PromptDialog(ui, "Takings adjustment:", Format("%.2f", shop.config.takingsToday));
-  if (!answer) return;
+  const std::optional<float> takings =
+      AskAmount(ui, EntryRulesOf(shop), "Takings adjustment:", Format("%.2f", shop.config.takingsToday));
+  if (!takings) return;
   // ct.cfg and the log line take the new figure together, so the file agrees
   // with the log even without the exit save. A log that cannot be opened
   // loses only its line; a disk that refuses both keeps the old figure.
   ChangeUnit unit(shop, ui);
-  shop.config.takingsToday = ParseAmount(*answer);
+  shop.config.takingsToday = *takings;
   SaveConfigBlock(shop, ui);
   AppendLogEntry(shop, ui, Format("\r\nTakings adjustment: %.2f\r\n", shop.config.takingsToday),
                  LogFailureMessage::FatalError);

@@ -5,9 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Conversions.h"
 #include "core/FixedText.h"
-#include "platform/PromptDialog.h"
 #include "platform/Ui.h"
 #include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
@@ -29,21 +27,22 @@ std::string TillDevice(const Shop& shop) {
 
 void SetTillParameters(Shop& shop, Ui& ui) {
   ConfigBlock& config = shop.config;
-  const std::optional<std::string> port =
-      PromptDialog(ui, Format("Serial port (Current: %d, 0=com1, 1=com2)", config.tillPort),
-                   Format("%d", config.tillPort));
+  const EntryRules rules = EntryRulesOf(shop);
+  const std::optional<std::int32_t> port =
+      AskWholeNumber(ui, rules, Format("Serial port (Current: %d, 0=com1, 1=com2)", config.tillPort),
+                     Format("%d", config.tillPort));
   if (!port) return;
-  const std::int32_t portNumber = ParseDecimal(*port);
+  const std::int32_t portNumber = *port;
   if (portNumber != 0 && portNumber != 1) {
     InvalidValue(ui);
     return;
   }
   config.tillPort = portNumber;
-  const std::optional<std::string> character =
-      PromptDialog(ui, Format("Open character (Current: %d, 0-255): ", config.tillOpenChar),
-                   Format("%d", config.tillOpenChar));
+  const std::optional<std::int32_t> character =
+      AskWholeNumber(ui, rules, Format("Open character (Current: %d, 0-255): ", config.tillOpenChar),
+                     Format("%d", config.tillOpenChar));
   if (!character) return;
-  const std::int32_t code = ParseDecimal(*character);
+  const std::int32_t code = *character;
   if (code < 0 || code > 255) {
     InvalidValue(ui);
     return;

@@ -191,16 +191,22 @@ const std::vector<Entry>& Dialogs() {
        [](SampleShop& s) {
          s.rental.emplace(s.shop.members.current, false);
          DialogModel d = RentalDialog(s.shop, s.ui, *s.rental);
+         // One film out from before, one of this rental.
          ShowFilmLine(d, 0, "5127, THE LONG GOODBYE AT THE STATION");
+         ShowFilmHire(d, 0, FilmLineKind::OnHireBefore, {}, "07/03/1998");
          ShowFilmLine(d, 1, "5128, MIDNIGHT EXPRESS");
+         ShowFilmHire(d, 1, FilmLineKind::ThisRental, "3", "10/03/1998");
          d.SetText(rental_dialog::kTotal, "5.00");
          return d;
        }},
       {"DEBT", [](SampleShop& s) { return DebtDialog(s.shop, s.ui, s.shop.members.current); }},
-      {"AMEND-TOTAL", [](SampleShop&) { return AmendTotalDialog(); }},
+      {"AMEND-TOTAL", [](SampleShop&) { return AmendTotalDialog(EntryRules::Careful); }},
       {"RETURN", [](SampleShop& s) { return ReturnDialog(s.shop.members.current, s.returnRows); }},
-      {"SETTLEMENT", [](SampleShop& s) { return SettlementDialog(s.shop.members.current, s.overdue, s.values); }},
-      {"TOTAL-DUE", [](SampleShop&) { return TotalDueDialog(); }},
+      {"SETTLEMENT",
+       [](SampleShop& s) {
+         return SettlementDialog(s.shop.members.current, s.overdue, s.values, EntryRules::Careful);
+       }},
+      {"TOTAL-DUE", [](SampleShop&) { return TotalDueDialog(EntryRules::Careful); }},
       {"MEMBER", [](SampleShop& s) { return MemberDialog(s.shop); }},
       {"FIND-MEMBER", [](SampleShop& s) { return FindMemberDialog(s.shop.members.current); }},
       {"NEW-MEMBER", [](SampleShop& s) { return MemberForm(s.shop, MemberFormMode::New); }},
@@ -210,7 +216,10 @@ const std::vector<Entry>& Dialogs() {
       {"NEW-FILM", [](SampleShop& s) { return FilmForm(s.shop, FilmFormMode::New); }},
       {"AMEND-FILM", [](SampleShop& s) { return FilmForm(s.shop, FilmFormMode::Amend); }},
       {"CHARGE-BANDS",
-       [](SampleShop&) { return ChargeBandDialog("Charge band prices", {"150", "250", "300", "", "", "", "", "", ""}); }},
+       [](SampleShop&) {
+         return ChargeBandDialog("Film charge bands", {"1.50", "2.50", "3.00", "", "", "", "", "", ""},
+                                 "Prices in \xA3");
+       }},
       {"ABOUT", [](SampleShop&) { return AboutDialog(); }},
       {"STATUS", [](SampleShop& s) { return Captured([&](Ui& ui) { ShowStatus(s.shop, ui); }); }},
       {"PASSWORD-CONTROL", [](SampleShop& s) { return Captured([&](Ui& ui) { PasswordControl(s.shop, ui); }); }},
@@ -220,19 +229,20 @@ const std::vector<Entry>& Dialogs() {
       {"NEW-STOCK",
        [](SampleShop&) {
          StockRecord line = SampleStockLine();
-         return Captured([&](Ui& ui) { RunStockDialog(ui, StockDialogMode::New, line); });
+         return Captured([&](Ui& ui) { RunStockDialog(ui, EntryRules::Careful, StockDialogMode::New, line); });
        }},
       {"AMEND-STOCK",
        [](SampleShop&) {
          StockRecord line = SampleStockLine();
-         return Captured([&](Ui& ui) { RunStockDialog(ui, StockDialogMode::Amend, line); });
+         return Captured([&](Ui& ui) { RunStockDialog(ui, EntryRules::Careful, StockDialogMode::Amend, line); });
        }},
       {"IMPORT-MEMBERS", MemberImportPreview},
       {"IMPORT-FILMS", FilmImportPreview},
       {"SALE-OF-STOCK",
        [](SampleShop&) {
          StockRecord line = SampleStockLine();
-         return Captured([&](Ui& ui) { RunStockDialog(ui, StockDialogMode::Sale, line, {3, 2.97f}); });
+         return Captured(
+             [&](Ui& ui) { RunStockDialog(ui, EntryRules::Careful, StockDialogMode::Sale, line, {3, 2.97f}); });
        }},
   };
   return dialogs;

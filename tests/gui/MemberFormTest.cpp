@@ -1,11 +1,9 @@
 // The NEW MEMBER form in the real window: letters become capitals while typing
-// (except in the fee), every field keeps its limit, and Enter presses OK.
+// (except in the fee), every field keeps its limit, and Enter presses OK;
+// under careful entry a fee that is not an amount keeps the form open.
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <functional>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -16,6 +14,8 @@
 #include "members/NewMember.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtUi.h"
+#include "RefusedPress.h"
+#include "shop/CarefulEntry.h"
 #include "shop/Shop.h"
 
 using namespace ct;
@@ -27,6 +27,8 @@ class MemberFormTest : public QObject {
     QTemporaryDir dir;
     FixedClock clock(MakeReading(7, 3, 1998, 9, 5));
     Shop shop(dir.path().toStdString(), clock);
+    // The fee goes back as typed, by the original rules.
+    shop.settings.SetBool(kCarefulEntrySetting, false);
     qt::QtUi ui(nullptr);
 
     QString formTitle, surnameShown, townShown, feeShown, numberShown, joinShown;
@@ -77,36 +79,50 @@ class MemberFormTest : public QObject {
     qt::QtUi ui(nullptr);
 
     QString firstFocus, refusal, againFocus, againSelected;
-    std::function<void()> step;
-    int steps = 0;
-    step = [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      auto* form = qobject_cast<qt::ModelDialog*>(modal);
-      ++steps;
-      if (steps == 1 && form) {
-        firstFocus = form->focusWidget()->objectName();
-        QTest::keyClicks(form->control(1137), "a");
-        QTimer::singleShot(0, step);
-        form->press(1);
-      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        refusal = box->text();
-        QTimer::singleShot(0, step);
-        box->button(QMessageBox::Ok)->click();
-      } else if (form) {
-        againFocus = form->focusWidget()->objectName();
-        againSelected = qobject_cast<QLineEdit*>(form->control(1137))->selectedText();
-        form->press(2);
-      } else if (modal) {
-        modal->close();
-      }
-    };
-    QTimer::singleShot(0, step);
+    test::RefusePress(
+        [&](qt::ModelDialog& form) {
+          firstFocus = form.focusWidget()->objectName();
+          QTest::keyClicks(form.control(1137), "a");
+        },
+        1, &refusal,
+        [&](qt::ModelDialog& form) {
+          againFocus = form.focusWidget()->objectName();
+          againSelected = qobject_cast<QLineEdit*>(form.control(1137))->selectedText();
+        });
     NewMember(shop, ui);
 
     QCOMPARE(firstFocus, QString("1135"));
     QCOMPARE(refusal, QString("The name must have at least two characters."));
     QCOMPARE(againFocus, QString("1137"));
     QCOMPARE(againSelected, QString("A"));
+  }
+
+  // Careful entry: a fee that is not an amount keeps the form open, the fee
+  // selected, and nothing is taken.
+  void aFeeThatIsNoAmountKeepsTheFormOpen() {
+    QTemporaryDir dir;
+    FixedClock clock(MakeReading(7, 3, 1998, 9, 5));
+    Shop shop(dir.path().toStdString(), clock);
+    qt::QtUi ui(nullptr);
+
+    QString refusal, focused, selected;
+    test::RefusePress(
+        [](qt::ModelDialog& form) {
+          auto* fee = qobject_cast<QLineEdit*>(form.control(kMembershipFeeField));
+          fee->selectAll();
+          QTest::keyClicks(fee, "five");
+        },
+        1, &refusal,
+        [&](qt::ModelDialog& form) {
+          focused = form.focusWidget()->objectName();
+          selected = qobject_cast<QLineEdit*>(form.control(kMembershipFeeField))->selectedText();
+        });
+    const MemberFormResult result = RunMemberForm(shop, ui, MemberFormMode::New);
+
+    QCOMPARE(refusal, QString("Please type an amount, for example 2.50."));
+    QCOMPARE(focused, QString::number(kMembershipFeeField));
+    QCOMPARE(selected, QString("five"));
+    QVERIFY(result.choice == MemberFormChoice::Cancel);
   }
 };
 

@@ -147,11 +147,13 @@ class ScannerTest : public QObject {
         {"806",
          [&] {
            line2 = Text("1821");
-           // By hand, digits are the days and Enter finishes.
+           // By hand, digits are the days and Enter finishes, once the
+           // window that takes money has been open long enough to take it.
+           if (auto* field = qobject_cast<QLineEdit*>(Typing())) field->selectAll();
            TypeByHand("5");
            line3 = Text("1822");
            days += " " + Text("1211");
-           QTest::qWait(80);
+           QTest::qWait(600);
            QTest::keyClick(Typing(), Qt::Key_Return);
          }},
     });
@@ -160,7 +162,7 @@ class ScannerTest : public QObject {
     QCOMPARE(line1, QString("11, ALIEN WORLDS"));
     QCOMPARE(line2, QString("12, BLUE LAGOON"));
     QCOMPARE(line3, QString(""));
-    QCOMPARE(days, QString("1 15"));  // the scans typed nothing into the Days box
+    QCOMPARE(days, QString("1 5"));  // the scans typed nothing into the Days box
     QCOMPARE(t.shop.members.current.number, 12);
     QCOMPARE(OnHire(t.shop), QList<int>({11, 12, 0}));
   }
@@ -170,7 +172,14 @@ class ScannerTest : public QObject {
     QVERIFY(t.started);
     Operator renting({
         {"EDITBOX", [] { Scan("12"); }},
-        {"806", [] { Scan("11"); Scan("12"); Scan("13"); QTest::keyClick(Typing(), Qt::Key_Return); }},
+        {"806",
+         [] {
+           Scan("11");
+           Scan("12");
+           Scan("13");
+           QTest::qWait(600);  // RENTAL takes money: Enter counts after its first half second
+           QTest::keyClick(Typing(), Qt::Key_Return);
+         }},
     });
     t.window->Dispatch(command::kRent);
     QVERIFY2(renting.Done(), qPrintable(renting.Failure()));

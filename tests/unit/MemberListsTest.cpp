@@ -15,6 +15,7 @@
 #include "members/DuplicateChecks.h"
 #include "shell/Dispatch.h"
 #include "support/RecordFixtures.h"
+#include "shop/CarefulEntry.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -141,6 +142,8 @@ TEST_F(MemberListsTest, MoreFillsTheNextPageAndAFullLastPageLeadsToAnEmptyOne) {
 }
 
 TEST_F(MemberListsTest, TheStartNumberIsAskedAndOutOfRangeAnswersEndSilently) {
+  // By the original rules, letters are the number 0.
+  t.shop.settings.SetBool(kCarefulEntrySetting, false);
   Members({Member(2, "ADAMS"), Member(5, "BAKER"), Member(9, "CLARK")});
   Show(1011, {"5"});
   ASSERT_EQ(t.ui.pages.size(), 1u);

@@ -34,6 +34,9 @@ TEST(Settle, EveryChoiceOfTheThreeDialogs) {
       {"debt part written off", C::DebtPartPaidRestWrittenOff, 5, 5, {2}, 2, 0, 0, 3, 5,
        "Part paid, rest written off."},
       {"debt written off", C::DebtWrittenOff, 5, 5, {}, kUntouched, 0, 0, 5, 5, "Written off."},
+      // A rental's total of 6.00 paid at Finish, or 5.00 typed over it.
+      {"total paid", C::TotalPaid, 1, 6, {6}, 6, kUntouched, 1, 0, 6, ""},
+      {"typed total paid", C::TotalPaid, -2, 6, {5}, 5, kUntouched, -2, 0, 5, ""},
       // A rental's total of 6.00 amended.
       {"new total", C::NewTotal, 1, 6, {4}, 4, kUntouched, 1, 0, 4, ""},
       {"new total in credit", C::NewTotalFromCredit, -10, 6, {4}, kUntouched, -6, -6, 0, 4, ""},

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -42,6 +43,15 @@ bool TakesWholeRow(ControlKind kind) {
 
 // A name field holds UTF-8, every other one Latin-1.
 std::string FieldFromQt(const DialogControl& c, const QString& text) { return c.name ? NameFromQt(text) : FromQt(text); }
+
+// Long enough for keys typed ahead into a closing dialog to have arrived.
+constexpr int kEnterHoldMs = 500;
+
+bool IsEnter(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
@@ -376,8 +386,10 @@ void ModelDialog::AfterHandler(int focusBefore) {
     return;
   }
   ShowModel();
-  // A handler that refused what was typed names the field at fault.
+  // A handler that refused what was typed names the field at fault, once: a
+  // later press that refuses nothing leaves the focus where the clerk put it.
   if (model_.layout.selectFocus || model_.layout.focus != focusBefore) FocusFirst();
+  model_.layout.selectFocus = false;
 }
 
 void ModelDialog::reject() {
@@ -416,7 +428,21 @@ void ModelDialog::showEvent(QShowEvent* event) {
   if (!focused_) {
     focused_ = true;
     FocusFirst();
+    if (model_.takesMoney) {
+      shown_.start();
+      // Enter reaches the focused control first, whichever it is.
+      installEventFilter(this);
+      for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    }
   }
+}
+
+bool ModelDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (shown_.isValid() && IsEnter(event)) {
+    if (shown_.elapsed() < kEnterHoldMs) return true;
+    shown_.invalidate();  // from now on Enter works as anywhere
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace ct::qt

@@ -5,6 +5,7 @@
 // hold, so the dialog has one fixed size. Handlers run while it stays open.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <map>
 #include <vector>
 
@@ -36,6 +37,8 @@ class ModelDialog : public QDialog {
  protected:
   void reject() override;  // Escape presses Cancel, asking first when something was typed
   void showEvent(QShowEvent* event) override;
+  // A dialog that takes money lets no Enter through in its first half second.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();
@@ -60,6 +63,7 @@ class ModelDialog : public QDialog {
   std::vector<QWidget*> tabOrder_;
   std::vector<QString> opened_;
   bool focused_ = false;
+  QElapsedTimer shown_;  // since the dialog opened, for a dialog that takes money
 };
 
 }  // namespace ct::qt
