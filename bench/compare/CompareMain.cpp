@@ -515,14 +515,17 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
     const std::string entry = Format("\r\n11:30 14/06/2024 Sale: Line %d, number: 1 Total: 0.45\r\n", line.number);
     sql.db.Exec("PRAGMA synchronous = FULL");
     int oursLeft = 0, sqlLeft = 0;
-    const Samples oursSale = Measure(quick, [&](int) {
-      ui.answers = {std::to_string(line.number), "1"};
-      ui.presses = {1};
-      SellStock(shop, ui);
-    });
+    // In turns, as the other writes, so that the machine's load falls on both.
+    const auto [oursSale, sqlSale] = MeasureInTurns(
+        quick,
+        [&](int) {
+          ui.answers = {std::to_string(line.number), "1"};
+          ui.presses = {1};
+          SellStock(shop, ui);
+        },
+        [&](int) { sqlLeft = SqlStockSale(sql, read, write, line.number, entry); });
     ReadStockLine(shop, ui, line.slot);
     oursLeft = shop.stock.current.quantity;
-    const Samples sqlSale = Measure(quick, [&](int) { sqlLeft = SqlStockSale(sql, read, write, line.number, entry); });
     auto sold = [](int left, const Samples& sales) {
       return 1000000 - left == sales.Count() ? std::string("1 item each sale") : Format("%d in %d", 1000000 - left, sales.Count());
     };

@@ -18,6 +18,15 @@ OpenMode ModeFor(JournalOp::Kind kind) {
   return kind == JournalOp::Kind::Write ? OpenMode::Write : OpenMode::WriteOrCreate;
 }
 
+// Cuts the file at `end` when it runs past it. Asking the size first is
+// cheaper than a truncation, which dates the file even when it cuts nothing;
+// and a file just appended to ends there already.
+Status EndAt(const FileDescriptor& file, std::int64_t end) {
+  std::int64_t size = 0;
+  if (const Status sized = SizeOf(file, size); !sized) return sized;
+  return size > end ? Truncate(file, end) : Status::Done();
+}
+
 constexpr std::int64_t kRecordsStart = static_cast<std::int64_t>(kJournalRecordsStart);
 
 }  // namespace
@@ -62,7 +71,7 @@ Status Journal::Apply(const WriteUnit& unit, std::size_t& failed) {
     // A replacement or an append ends the file where its bytes end, so
     // applying it twice gives the same file.
     if (op.kind != JournalOp::Kind::Write) {
-      if (const Status cut = Truncate(*file, at + static_cast<std::int64_t>(op.bytes.size())); !cut) return cut;
+      if (const Status cut = EndAt(*file, at + static_cast<std::int64_t>(op.bytes.size())); !cut) return cut;
     }
   }
   return Status::Done();

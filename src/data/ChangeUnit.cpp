@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ChangedRuns.h"
 #include "core/Journal.h"
 #include "core/WriteUnit.h"
 #include "platform/Ui.h"
@@ -70,6 +71,16 @@ void ChangeUnit::Write(std::string_view file, std::int64_t offset, std::string_v
                        std::string_view failureText, std::string_view failureCaption) {
   WriteUnit& unit = Writes();
   unit.SetNote(unit.Write(file, offset, bytes), std::string(failureText), std::string(failureCaption));
+}
+
+void ChangeUnit::WriteChanges(std::string_view file, std::int64_t offset, std::string_view before,
+                              std::string_view after, std::string_view failureText, std::string_view failureCaption) {
+  // A write's own header in the journal is some 20 bytes and the name: equal
+  // bytes shorter than that between two changes go with them.
+  const std::size_t joinGap = 24 + file.size();
+  for (const ByteRun& run : ChangedRuns(before, after, joinGap))
+    Write(file, offset + static_cast<std::int64_t>(run.offset), after.substr(run.offset, run.size), failureText,
+          failureCaption);
 }
 
 void ChangeUnit::Replace(std::string_view file, std::string_view bytes, std::string_view failureText,

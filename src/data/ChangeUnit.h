@@ -55,6 +55,10 @@ class ChangeUnit {
              std::string_view failureCaption);
   void Replace(std::string_view file, std::string_view bytes, std::string_view failureText,
                std::string_view failureCaption);
+  // `after` written over `before`, what the file holds at offset, as the bytes
+  // that differ: nothing at all when none do.
+  void WriteChanges(std::string_view file, std::int64_t offset, std::string_view before, std::string_view after,
+                    std::string_view failureText, std::string_view failureCaption);
   void Append(std::string_view file, std::string_view bytes, std::string_view failureText,
               std::string_view failureCaption);
   // Memory to restore if the unit is dropped.

@@ -7,6 +7,7 @@
 
 #include "core/FileIo.h"
 #include "data/ChangeUnit.h"
+#include "data/HeldBytes.h"
 #include "platform/Ui.h"
 #include "records/ReservationDayRecord.h"
 #include "shop/Shop.h"
@@ -31,6 +32,10 @@ std::vector<ReservationDay> EmptyBook() {
 
 std::int64_t DayOffset(int day) { return static_cast<std::int64_t>(day) * static_cast<std::int64_t>(sizeof(ReservationDay)); }
 
+std::string_view DayBytes(const ReservationDay& day) {
+  return std::string_view(reinterpret_cast<const char*>(&day), sizeof day);
+}
+
 std::string BookBytes(const std::vector<ReservationDay>& book) {
   return std::string(reinterpret_cast<const char*>(book.data()), sizeof(ReservationDay) * book.size());
 }
@@ -50,11 +55,17 @@ bool ReadReservationDay(Shop& shop, Ui& ui, int day) {
 
 bool SaveReservationDay(Shop& shop, Ui& ui) {
   const int day = shop.reservation.day;
-  if (!OpenFile(shop.File(kReservationFile), OpenMode::Write).status || !IsPosition(day)) return Problem(ui);
+  const OpenedFile opened = OpenFile(shop.File(kReservationFile), OpenMode::ReadWrite);
+  if (!opened.status || !IsPosition(day)) return Problem(ui);
   ChangeUnit unit(shop, ui);
-  unit.Write(kReservationFile, DayOffset(day),
-             std::string_view(reinterpret_cast<const char*>(&shop.reservation), sizeof(ReservationDay)),
-             kFileMessage, "Problem");
+  const std::string_view after = DayBytes(shop.reservation);
+  // A day is changed a few slots at a time: only what differs from the day
+  // held goes to the journal, unless the file does not hold the whole day.
+  ReservationDay held;
+  if (ReadHeldBytes(shop, opened.file, kReservationFile, DayOffset(day), &held, sizeof held))
+    unit.WriteChanges(kReservationFile, DayOffset(day), DayBytes(held), after, kFileMessage, "Problem");
+  else
+    unit.Write(kReservationFile, DayOffset(day), after, kFileMessage, "Problem");
   return unit.Commit();
 }
 

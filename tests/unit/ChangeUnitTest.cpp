@@ -130,6 +130,7 @@ TEST(ChangeUnit, AFileThatRefusesTheChangeIsFinishedLater) {
   ASSERT_EQ(FindMember(s.t.shop, s.t.ui, 1, false), 1);
   EXPECT_EQ(s.t.shop.members.current.owed, 4.0f) << "a read sees the pending change";
 
+  s.t.shop.config.takingsToday += 1;  // a save that changes nothing writes nothing
   SaveConfigBlock(s.t.shop, s.t.ui);
   EXPECT_FALSE(s.t.shop.journal.HasPending());
   EXPECT_EQ(test::ReadFileBytes(s.t.File("bun4.dat")), "\r\nentry\r\n");

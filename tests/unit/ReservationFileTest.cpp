@@ -95,6 +95,22 @@ TEST(ReservationFile, TheBufferAlwaysBelongsToTheDayRead) {
   EXPECT_EQ(BufferBytes(t.shop.reservation), ReservationRecordImage(20, {}));
 }
 
+// A save writes only what differs from the day the file holds; a day the
+// file holds in part is written whole, so the file ends with every byte of it.
+TEST(ReservationFile, ADayCutShortIsSavedWhole) {
+  test::TestShop t;
+  const std::string book = test::ReservationBookImage();
+  test::WriteFileBytes(t.File("resn.dat"), book.substr(0, 2 * test::kReservationRecordSize + 900));
+  ASSERT_TRUE(ReadReservationDay(t.shop, t.ui, 2));
+  SetText(t.shop.reservation.filmText[1], "BATMAN");
+  ASSERT_TRUE(SaveReservationDay(t.shop, t.ui));
+
+  const std::string saved = test::ReadFileBytes(t.File("resn.dat"));
+  ASSERT_EQ(saved.size(), 3 * test::kReservationRecordSize);
+  EXPECT_EQ(saved.substr(0, 2 * test::kReservationRecordSize), book.substr(0, 2 * test::kReservationRecordSize));
+  EXPECT_EQ(RecordOf(saved, 2), BufferBytes(t.shop.reservation));
+}
+
 TEST(ReservationFile, AMissingFileIsAProblemForReadSaveAndRotation) {
   {
     test::TestShop t;
