@@ -1,5 +1,6 @@
 #include "rental/Receipt.h"
 
+#include <cmath>
 #include <optional>
 
 #include "core/FixedText.h"
@@ -9,6 +10,7 @@
 #include "shop/ClockTexts.h"
 #include "shop/Shop.h"
 #include "shop/SettingChange.h"
+#include "shop/ShopNameDialog.h"
 
 namespace ct {
 namespace {
@@ -16,6 +18,12 @@ namespace {
 constexpr std::string_view kChoiceNames[] = {"never", "ask", "always"};
 
 double Pounds(float amount) { return static_cast<double>(amount); }
+
+std::string ItemLine(std::string_view film, std::string_view detail, float amount) {
+  return Format("%-40s %-16s %8.2f", std::string(film).c_str(), std::string(detail).c_str(), Pounds(amount));
+}
+
+long Pence(double pounds) { return std::lround(pounds * 100); }
 
 }  // namespace
 
@@ -36,13 +44,16 @@ std::vector<std::string> ReceiptLines(const Shop& shop, const Receipt& receipt, 
                          at.hour, at.minute));
   lines.push_back(Format("Member: %s", receipt.member.c_str()));
   lines.emplace_back();
-  for (const ReceiptItem& item : receipt.items)
-    lines.push_back(Format("%-40s %-16s %8.2f", item.film.c_str(), item.detail.c_str(), Pounds(item.amount)));
+  for (const ReceiptItem& item : receipt.items) lines.push_back(ItemLine(item.film, item.detail, item.amount));
+  const float debt = receipt.owedBefore > 0 ? receipt.owedBefore : 0.0f;
+  if (debt > 0) lines.push_back(ItemLine("Debt from before", "owed", debt));
   lines.emplace_back();
-  if (receipt.owedBefore > 0) lines.push_back(Format("Owed before: %.2f", Pounds(receipt.owedBefore)));
   if (receipt.owedBefore < 0) lines.push_back(Format("Credit before: %.2f", Pounds(-receipt.owedBefore)));
-  lines.push_back(Format("Total: %.2f", Pounds(receipt.total)));
+  lines.push_back(Format("Total: %.2f", Pounds(receipt.total) + Pounds(debt)));
   lines.push_back(Format("Paid: %.2f", Pounds(receipt.paid)));
+  const long writtenOff = Pence(Pounds(receipt.owedBefore) + Pounds(receipt.total) - Pounds(receipt.paid) -
+                                Pounds(receipt.owed));
+  if (writtenOff > 0) lines.push_back(Format("Written off: %.2f", static_cast<double>(writtenOff) / 100));
   if (receipt.owed > 0) lines.push_back(Format("Owed: %.2f", Pounds(receipt.owed)));
   if (receipt.owed < 0) lines.push_back(Format("Credit: %.2f", Pounds(-receipt.owed)));
   if (receipt.transaction != 0) lines.push_back(Format("Transaction: %d", receipt.transaction));
@@ -55,6 +66,10 @@ void OfferReceipt(Shop& shop, Ui& ui, const Receipt& receipt) {
   if (choice == ReceiptChoice::Ask &&
       ui.Message("Print a receipt?", receipt.heading, MessageButtons::YesNo, MessageIcon::Question) != Reply::Yes)
     return;
+  if (shop.settings.Get(kShopNameSetting).empty() && !shop.shopNameAsked) {
+    shop.shopNameAsked = true;
+    EditShopName(shop, ui);
+  }
   const std::vector<std::string> lines = ReceiptLines(shop, receipt, ReadClock(shop));
   SinglePageJob(
       ui, kReceiptDocument,

@@ -32,18 +32,21 @@ struct Receipt {
   std::string member;   // "12 MR J SMITH"
   std::vector<ReceiptItem> items;
   float owedBefore = 0;  // the balance before: positive owed, negative a credit
-  float total = 0;       // what this transaction cost
+  float total = 0;       // what this transaction's films cost; the page adds a debt from before
   float paid = 0;        // what the member handed over
   float owed = 0;        // the balance afterwards
   int transaction = 0;  // a rental's transaction number; 0 for a return
 };
 
 // The page's lines, from the shop's name and address and the time it is
-// printed to the transaction number.
+// printed to the transaction number. A debt from before is a line of its own
+// beside the films, so that the total is the whole sum the member settled:
+// what was paid, written off and left owed add up to it.
 std::vector<std::string> ReceiptLines(const Shop& shop, const Receipt& receipt, const ClockReading& at);
 
 // Prints the receipt when the shop has chosen so and a default printer is
-// there; "ask" asks first. Nothing is said without a printer.
+// there; "ask" asks first. Nothing is said without a printer. While the shop
+// has no name, the first receipt of the run asks for its name and address.
 void OfferReceipt(Shop& shop, Ui& ui, const Receipt& receipt);
 
 // Options, "Receipts ..": never, ask or always.

@@ -1,5 +1,6 @@
 #include "returns/Returns.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct ReturnTransaction {
   ClockReading lastReading{};         // the latest the return took: the time the pane shows
   float owedBefore = 0;
   float takingsBefore = 0;
+  std::array<int, kReturnRows> daysLate{};  // the late films' days by row, for the receipt
 };
 
 // The figures before the films come back, once the clerk has chosen them.
@@ -126,6 +128,7 @@ bool FreeReturnedFilm(Shop& shop, Ui& ui, ReturnTransaction& back, int row, Film
   back.undo.filmsBefore.push_back(before);
   back.undo.filmsAfter.push_back(film);
   if (days > 0) {
+    back.daysLate[row] = days;
     back.overdue.overdueTotal += charge;
     back.overdue.itemTexts[row] = Format("%d, %s", film.number, std::string(TextOf(film.title)).c_str());
     back.overdue.chargeTexts[row] = Format("%.2f", static_cast<double>(charge));
@@ -174,9 +177,13 @@ Receipt ReturnReceipt(const Shop& shop, const ReturnTransaction& back) {
   receipt.member = Format("%d %s", back.member.number, ReturnMemberName(back.member).c_str());
   for (int row = 0; row < kReturnRows; ++row) {
     if (!back.rows[row].ticked) continue;
-    const bool late = !back.overdue.chargeTexts[row].empty();
-    receipt.items.push_back({back.rows[row].itemText, late ? "returned late" : "returned",
-                             late ? ParseAmount(back.overdue.chargeTexts[row]) : 0.0f});
+    const int days = back.daysLate[row];
+    if (days == 0) {
+      receipt.items.push_back({back.rows[row].itemText, "returned", 0.0f});
+      continue;
+    }
+    receipt.items.push_back({back.rows[row].itemText, Format(days == 1 ? "%d day late" : "%d days late", days),
+                             ParseAmount(back.overdue.chargeTexts[row])});
   }
   receipt.owedBefore = back.owedBefore;
   receipt.total = back.overdue.overdueTotal;

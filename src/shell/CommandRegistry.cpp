@@ -53,6 +53,7 @@
 #include "shell/ShellCommands.h"
 #include "shop/CommandNumbers.h"
 #include "shop/Shop.h"
+#include "shop/ShopNameDialog.h"
 #include "stock/StockLines.h"
 #include "stock/StockSale.h"
 #include "takings/AveragesGraph.h"
@@ -284,6 +285,8 @@ constexpr CommandRow kCommands[] = {
      .help = "Keep each return so that the last one of the day can be undone", .ticked = ReturnUndoOn},
     {.number = command::kReceipts, .run = ChooseReceipts, .menu = Menu::Options, .text = "Rece&ipts ..",
      .help = "Print a receipt after each rental and paid return: never, ask or always"},
+    {.number = command::kShopNameAndAddress, .run = EditShopName, .menu = Menu::Options,
+     .text = "&Shop name and address ...", .help = "The shop's name and address on receipts and member cards"},
     {.number = command::kAutomaticBackup, .run = ToggleAutomaticBackup, .menu = Menu::Options,
      .text = "A&utomatic backup",
      .help = "Back the data files up by themselves at exit when the last backup is over a day old",

@@ -117,6 +117,7 @@ inline constexpr int kUndoReturnOption = 3006;
 inline constexpr int kCarefulEntry = 3020;
 inline constexpr int kPrintFilmLabels = 3030;
 inline constexpr int kPrintMemberCard = 3031;
+inline constexpr int kShopNameAndAddress = 3040;
 // Moving in and out: members and films from and to CSV files.
 inline constexpr int kImportMembersCsv = 3101;
 inline constexpr int kImportFilmsCsv = 3102;

@@ -42,6 +42,7 @@ struct Shop {
   bool startupFailed = false;  // nothing is saved at exit after a failed start
   bool endRequested = false;   // an exit command asked the program to end
   bool hotKeysRegistered = false;  // after a good start-up, until the shutdown
+  bool shopNameAsked = false;  // a receipt asked for the shop's name and address this run
   int selectedButton = 0;      // the large button in the red frame: 0 rent, 1 return, 2 new, 3 amend
   MessagePane pane;
   ConfigBlock config{};          // loaded at start-up, saved whole

@@ -51,6 +51,7 @@
 #include "stock/StockDialog.h"
 #include "takings/Status.h"
 #include "shop/Shop.h"
+#include "shop/ShopNameDialog.h"
 #include "ui/qt/ModelDialog.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/QtUi.h"
@@ -221,6 +222,7 @@ const std::vector<Entry>& Dialogs() {
                                  "Prices in \xA3");
        }},
       {"ABOUT", [](SampleShop&) { return AboutDialog(); }},
+      {"SHOP-NAME", [](SampleShop& s) { return ShopNameDialog(s.shop); }},
       {"STATUS", [](SampleShop& s) { return Captured([&](Ui& ui) { ShowStatus(s.shop, ui); }); }},
       {"PASSWORD-CONTROL", [](SampleShop& s) { return Captured([&](Ui& ui) { PasswordControl(s.shop, ui); }); }},
       {"MAILMERGE", [](SampleShop& s) { return Captured([&](Ui& ui) { Mailmerge(s.shop, ui); }); }},
