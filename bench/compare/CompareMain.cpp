@@ -270,7 +270,7 @@ std::string OursStartUp(const fs::path& dir, const Clock& clock, Ui& ui, std::st
   Shop fresh(dir, clock);
   if (!StartShop(fresh, ui)) return "failed";
   if (activity) {
-    StartUpActivityCounts(fresh, ui);
+    StartUpActivityCounts(fresh);
     *activity = ActivityText(fresh.activity);
   }
   const RecordIndex* indexes[] = {&fresh.films.index, &fresh.members.index, &fresh.stock.index};
@@ -324,20 +324,16 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
                   "", "-", ""});
   {
     Statement filmsOut = sql.db.Prepare(kFilmsOutSql), active = sql.db.Prepare(kActiveMembersSql);
-    // At start-up the count comes from the check's own pass; the status
-    // report counts again through both files.
+    // Both counts come from the facts the start-up's pass gathered and the
+    // commands keep; the status's also reads the last record of each file.
     Shop started(dir, clock);
     StartShop(started, ui);
-    const LoadedActivity gathered = started.loadedActivity;
-    Samples firstCount;
-    while (!firstCount.Enough(quick)) {
-      started.loadedActivity = gathered;
-      firstCount.Time([&] { StartUpActivityCounts(started, ui); });
-    }
-    add("activity_counts_startup", firstCount, Measure(quick, [&](int) { SqlActivity(filmsOut, active); }),
-        ActivityText(started.activity), SqlActivity(filmsOut, active), "-");
+    StartUpActivityCounts(started);
+    add("activity_counts_startup", Measure(quick, [&](int) { StartUpActivityCounts(started); }),
+        Measure(quick, [&](int) { SqlActivity(filmsOut, active); }), ActivityText(started.activity),
+        SqlActivity(filmsOut, active), "-");
     rows.back().note = "  (ours: no read, folded into startup_check)";
-    add("activity_counts_status", Measure(slow, [&](int) { ActivityCounts(shop, ui); }),
+    add("activity_counts_status", Measure(quick, [&](int) { ActivityCounts(shop, ui); }),
         Measure(quick, [&](int) { SqlActivity(filmsOut, active); }),
         (ActivityCounts(shop, ui), ActivityText(shop.activity)), SqlActivity(filmsOut, active), "-");
   }

@@ -3,6 +3,7 @@
 // at the shop's return deadline: an item is due on its due date by that time,
 // and each further deadline that passes adds a day.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,19 @@ std::string DueStampAt(const ClockReading& now, int days);
 // the year only when the due date is in the current month or a later one: a due
 // date more than a year back counts as if it lay within the last twelve months.
 int OverdueDaysAt(const ClockReading& now, std::string_view returnDeadline, std::string_view dueStamp);
+
+// The day, month and year of a due stamp as the overdue count reads them: the
+// numbers written from its characters 5, 8 and 11 (two, two and four of them),
+// 0 where the stamp ends first. Small enough to keep one per film in memory,
+// and the count on it is the count on the stamp.
+struct DueDate {
+  std::int8_t day;
+  std::int8_t month;
+  std::int16_t year;
+  friend bool operator==(const DueDate&, const DueDate&) = default;
+};
+static_assert(sizeof(DueDate) == 4);
+DueDate DueDateOf(std::string_view dueStamp);
+int OverdueDaysAt(const ClockReading& now, std::string_view returnDeadline, DueDate due);
 
 }  // namespace ct

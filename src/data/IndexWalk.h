@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "data/ListWindow.h"
 #include "records/FilmRecord.h"
@@ -16,7 +17,7 @@
 namespace ct {
 
 // Decides from the slot alone, before reading; false passes it over unread.
-using SlotFilter = std::function<bool(const Shop&, std::int32_t slot)>;
+using SlotFilter = std::function<bool(Shop&, std::int32_t slot)>;
 
 struct IndexWalkOptions {
   // The lists read into the current record; the new member's duplicate checks
@@ -24,7 +25,12 @@ struct IndexWalkOptions {
   enum class Buffer { Current, Comparison };
   Buffer buffer = Buffer::Current;
   RecordReader::Access access = RecordReader::Access::Positioned;
+  // Into the current record, a walk that passes records over unread still
+  // leaves current what a walk reading every one would: at the end of the
+  // index, the last record passed over when no record was read after it.
   SlotFilter filter{};
+  // Runs as each page begins, before the filter is asked.
+  std::function<void(Shop&)> pageStart{};
 };
 
 template <class Record>
@@ -45,6 +51,8 @@ class IndexWalk : public ListSource {
   Rows rows_;
   IndexWalkOptions options_;
   Record comparison_{};
+  // The position of the last pair passed over unread since the last read.
+  std::optional<std::size_t> passedOver_;
 };
 
 extern template class IndexWalk<MemberRecord>;

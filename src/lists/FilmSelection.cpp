@@ -4,6 +4,7 @@
 #include "core/FixedText.h"
 #include "core/Stamps.h"
 #include "shop/DueDates.h"
+#include "shop/Shop.h"
 
 namespace ct {
 
@@ -20,6 +21,20 @@ bool FilmSelection::Selects(Shop& shop, const FilmRecord& film) const {
     case Kind::NotHiredSince: return HireYear(film) <= answer.yearLimit;
   }
   return false;
+}
+
+bool FilmSelection::DecidedByFacts() const {
+  return kind == Kind::Category || kind == Kind::Active || kind == Kind::Overdue;
+}
+
+bool FilmSelection::MayTake(const Shop& shop, const ClockReading& now, const FilmSlotFacts& facts) const {
+  switch (kind) {
+    case Kind::Category: return CategoryOf(facts) == answer.text;
+    case Kind::Active: return IsOnHire(facts);
+    case Kind::Overdue:
+      return IsOnHire(facts) && OverdueDaysAt(now, TextOf(shop.config.returnDeadline), facts.due) > 0;
+    default: return true;
+  }
 }
 
 std::string_view HireDate(const FilmRecord& film) { return StampDate(film.lastHireDate); }

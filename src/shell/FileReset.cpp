@@ -36,6 +36,7 @@ template <class Record>
 void Release(RecordFile<Record>& file) {
   file.index = RecordIndex{};
   file.keys = SortKeys{};
+  file.facts = {};
   file.currentSlot = -1;
 }
 

@@ -1,6 +1,6 @@
 // The start-up's one pass over each record file: the index pairs, the sort
-// keys, the counters and, for films and members, what the first activity count
-// needs, all taken from one sequential read of the file.
+// keys, the counters and, for films and members, the facts kept per slot and
+// what they count, all taken from one sequential read of the file.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +17,8 @@
 #include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
+#include "records/RecordBytes.h"
+#include "records/RecordFacts.h"
 #include "records/RecordIndex.h"
 #include "records/RecordKinds.h"
 #include "shell/StartUpCheck.h"
@@ -99,13 +101,6 @@ std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, un
   return slot;
 }
 
-template <class Field>
-Field FieldAt(const unsigned char* record, std::size_t offset) {
-  Field value;
-  std::memcpy(&value, record + offset, sizeof value);
-  return value;
-}
-
 template <class Record>
 constexpr std::size_t NameOffset() {
   if constexpr (std::is_same_v<Record, MemberRecord>)
@@ -114,37 +109,56 @@ constexpr std::size_t NameOffset() {
     return offsetof(FilmRecord, title);
 }
 
-// What the pass gathers beside the index: the first activity count's figures,
-// and the last record, which the count leaves current.
+// What the pass keeps beside the index: the facts of every slot and what they
+// count, and the last record, which a read through the whole file leaves current.
 template <class Record>
-struct ActivityGathering {
-  void See(const unsigned char*, std::int32_t) {}
-  void Done(Shop&, const unsigned char*) {}
+struct FactsGathering {
+  explicit FactsGathering(std::int32_t) {}
+  std::nullptr_t Table() { return nullptr; }
+  void Done(RecordFile<Record>& file, const unsigned char* last) { std::memcpy(&file.current, last, sizeof(Record)); }
 };
 
 template <>
-struct ActivityGathering<FilmRecord> {
-  std::vector<std::array<char, 16>> dueStamps;
-  void See(const unsigned char* at, std::int32_t number) {
-    if (number > 0 && FieldAt<std::int32_t>(at, offsetof(FilmRecord, onHireTo)) != 0)
-      dueStamps.push_back(FieldAt<std::array<char, 16>>(at, offsetof(FilmRecord, returnDate)));
+struct FactsGathering<FilmRecord> {
+  explicit FactsGathering(std::int32_t count) {
+    table.reserve(static_cast<std::size_t>(count) + 100);
+    table.resize(static_cast<std::size_t>(count));
   }
-  void Done(Shop& shop, const unsigned char* last) {
-    shop.loadedActivity.dueStamps = std::move(dueStamps);
-    std::memcpy(&shop.films.current, last, sizeof(FilmRecord));
+  FilmSlotFacts* Table() { return table.data(); }
+  void See(const unsigned char* at, FilmSlotFacts& into) {
+    const FilmSlotFacts facts = FilmFactsOfBytes(at);
+    into = facts;
+    if (IsOnHire(facts)) [[unlikely]]
+      out.Add(facts.due);
   }
+  void Done(RecordFile<FilmRecord>& file, const unsigned char* last) {
+    file.facts.bySlot = std::move(table);
+    file.facts.out = out.Build();
+    std::memcpy(&file.current, last, sizeof(FilmRecord));
+  }
+  FilmSlotTable table;
+  DueTallyBuilder out;
 };
 
 template <>
-struct ActivityGathering<MemberRecord> {
-  std::int32_t activeMembers = 0;
-  void See(const unsigned char* at, std::int32_t number) {
-    if (number > 0 && FieldAt<std::int32_t>(at, offsetof(MemberRecord, transactionOpen)) != 0) ++activeMembers;
+struct FactsGathering<MemberRecord> {
+  explicit FactsGathering(std::int32_t count) {
+    table.reserve(static_cast<std::size_t>(count) + 100);
+    table.resize(static_cast<std::size_t>(count));
   }
-  void Done(Shop& shop, const unsigned char* last) {
-    shop.loadedActivity.activeMembers = activeMembers;
-    std::memcpy(&shop.members.current, last, sizeof(MemberRecord));
+  MemberSlotFacts* Table() { return table.data(); }
+  void See(const unsigned char* at, MemberSlotFacts& into) {
+    const MemberSlotFacts facts = MemberFactsOfBytes(at);
+    into = facts;
+    open += IsOpen(facts);
   }
+  void Done(RecordFile<MemberRecord>& file, const unsigned char* last) {
+    file.facts.bySlot = std::move(table);
+    file.facts.open = open;
+    std::memcpy(&file.current, last, sizeof(MemberRecord));
+  }
+  MemberSlotTable table;
+  std::int32_t open = 0;
 };
 
 template <class Record>
@@ -176,7 +190,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
       keys.reserve(static_cast<std::size_t>(count) + 100);
       keys.resize(static_cast<std::size_t>(count));
     }
-    ActivityGathering<Record> activity;
+    FactsGathering<Record> facts(count);
     // Written through plain pointers in a tight loop, with the running state
     // in locals: per record this is a few loads and stores.
     index.pairs.resize(static_cast<std::size_t>(count));
@@ -188,10 +202,12 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     unsigned char last[sizeof(Record)];
     const std::int32_t read = ForEachRecordRun<Record>(
         in, count, last, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-          // Copies in registers: the key stores are of characters, which may
-          // alias anything, and would make the captured ones reload.
+          // Copies in registers: the key and category stores are of
+          // characters, which may alias anything, and would make the captured
+          // ones reload.
           IndexPair* const liveOut = live;
           SortKey* const keyOut = keyAt;
+          [[maybe_unused]] const auto factsOut = facts.Table();
           std::size_t liveNow = liveCount;
           std::int32_t lastNow = lastLive;
           bool inOrder = liveInOrder;
@@ -202,7 +218,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
             if constexpr (Kind::kHasKeys) {
               const std::size_t key = NameOffset<Record>();
               keyOut[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
-              activity.See(at, number);
+              facts.See(at, factsOut[slot]);
               // A number below 1 marks a deleted record, whatever the file holds there.
               if (number < 1) number = -1;
             }
@@ -229,8 +245,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     index.onSystemCount = static_cast<std::int32_t>(index.pairs.size());
     index.deletedCount = static_cast<std::int32_t>(deleted.size());
     index.pairs.insert(index.pairs.begin(), deleted.begin(), deleted.end());
-    // The first activity count leaves the last record current.
-    activity.Done(shop, last);
+    facts.Done(file, last);
     file.index = std::move(index);
     file.keys = std::move(keys);
   } catch (const std::bad_alloc&) {

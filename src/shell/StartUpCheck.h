@@ -14,17 +14,16 @@ class Ui;
 // record, configuration or reservation file has been changed.
 bool StartUpCheck(Shop& shop, Ui& ui);
 
-// Loads one record file into its index and keys in one pass, gathering for
-// films and members what the first activity count needs (the last record
-// read is left current); false after its message.
+// Loads one record file into its index, keys and kept facts in one pass (the
+// last record read is left current); false after its message.
 bool LoadMemberFile(Shop& shop, Ui& ui);
 bool LoadFilmFile(Shop& shop, Ui& ui);
 bool LoadStockFile(Shop& shop, Ui& ui);
 
 
-// The start-up summary's count, right after the start-up check: the same
-// figures as ActivityCounts, taken from the check's own pass without reading
-// the files again (a recount when the check gathered nothing).
-bool StartUpActivityCounts(Shop& shop, Ui& ui);
+// The start-up summary's count, right after the start-up check: the figures
+// of ActivityCounts, without its reads, as the check's pass has just left the
+// last records current.
+void StartUpActivityCounts(Shop& shop);
 
 }  // namespace ct
