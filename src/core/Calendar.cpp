@@ -39,16 +39,6 @@ std::string DueStampAt(const ClockReading& now, int days) {
 }
 
 DueDate DueDateOf(std::string_view dueStamp) {
-  // The usual stamp, "HH:MMDD/MM/YYYY", read without the general parse: the
-  // start-up reads one for every film out.
-  if (dueStamp.size() >= 15) {
-    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(dueStamp[i]) - '0'); };
-    const unsigned d1 = digit(5), d2 = digit(6), m1 = digit(8), m2 = digit(9);
-    const unsigned y1 = digit(11), y2 = digit(12), y3 = digit(13), y4 = digit(14);
-    if (d1 < 10 && d2 < 10 && m1 < 10 && m2 < 10 && y1 < 10 && y2 < 10 && y3 < 10 && y4 < 10)
-      return {static_cast<std::int8_t>(d1 * 10 + d2), static_cast<std::int8_t>(m1 * 10 + m2),
-              static_cast<std::int16_t>(((y1 * 10 + y2) * 10 + y3) * 10 + y4)};
-  }
   // Two digits read at most 99, four 9999, and a sign leaves fewer: they fit.
   return {static_cast<std::int8_t>(NumberAt(dueStamp, 5, 2)), static_cast<std::int8_t>(NumberAt(dueStamp, 8, 2)),
           static_cast<std::int16_t>(NumberAt(dueStamp, 11, 4))};
@@ -58,9 +48,13 @@ int OverdueDaysAt(const ClockReading& now, std::string_view returnDeadline, std:
   return OverdueDaysAt(now, returnDeadline, DueDateOf(dueStamp));
 }
 
+int DeadlineMinutes(std::string_view returnDeadline) {
+  return NumberAt(returnDeadline, 0, 2) * 60 + NumberAt(returnDeadline, 3, 2);
+}
+
 int OverdueDaysAt(const ClockReading& now, std::string_view returnDeadline, DueDate due) {
   const int nowMinutes = now.hour * 60 + now.minute;
-  const int deadline = NumberAt(returnDeadline, 0, 2) * 60 + NumberAt(returnDeadline, 3, 2);
+  const int deadline = DeadlineMinutes(returnDeadline);
   const int dueDay = due.day;
   const int dueMonth = due.month;
   const int dueYear = due.year;

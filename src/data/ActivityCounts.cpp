@@ -55,7 +55,7 @@ void CountWeekTakings(const ConfigBlock& config, ActivityFigures& figures) {
 ActivityFigures KeptActivity(Shop& shop) {
   ActivityFigures figures;
   CountFilms(shop, figures);
-  figures.activeMembers = shop.members.facts.open;
+  figures.activeMembers = shop.members.facts.openCount;
   CountWeekTakings(shop.config, figures);
   return figures;
 }
@@ -65,7 +65,7 @@ bool ActivityCounts(Shop& shop, Ui& ui) {
   bool complete = ReadLastRecord(shop, ui, shop.films.current);
   if (complete) CountFilms(shop, figures);
   complete = complete && ReadLastRecord(shop, ui, shop.members.current);
-  if (complete) figures.activeMembers = shop.members.facts.open;
+  if (complete) figures.activeMembers = shop.members.facts.openCount;
   CountWeekTakings(shop.config, figures);
   shop.activity = figures;
   return complete;

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "data/ListWindow.h"
 #include "records/FilmRecord.h"
 #include "records/MemberRecord.h"
 #include "records/RecordFile.h"
 #include "records/RecordIo.h"
+#include "records/SlotBits.h"
 #include "records/StockRecord.h"
 
 namespace ct {
@@ -29,6 +31,9 @@ struct IndexWalkOptions {
   // leaves current what a walk reading every one would: at the end of the
   // index, the last record passed over when no record was read after it.
   SlotFilter filter{};
+  // When given, the filter is asked only about the slots marked here (or
+  // beyond its end): the others it would refuse, and a bit costs less to test.
+  const SlotBits* marked = nullptr;
   // Runs as each page begins, before the filter is asked.
   std::function<void(Shop&)> pageStart{};
 };
@@ -53,6 +58,7 @@ class IndexWalk : public ListSource {
   Record comparison_{};
   // The position of the last pair passed over unread since the last read.
   std::optional<std::size_t> passedOver_;
+  std::vector<std::size_t> candidates_;  // the positions a filtered page found first
 };
 
 extern template class IndexWalk<MemberRecord>;

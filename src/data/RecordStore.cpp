@@ -126,7 +126,7 @@ bool StoreNewRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   else
     room = MakeRoomForNewEntry(file.index);
   if constexpr (kHasFacts<Record>)
-    room = room && MakeRoomForSlot(file.facts, NewRecordSlot(file.index), FactsKind<Record>::kNone);
+    room = room && MakeRoomForSlot(file.facts, NewRecordSlot(file.index));
   if (!room) {
     ui.Message("Out of memory.", kProblem);
     return false;

@@ -16,9 +16,9 @@ namespace ct {
 template <class Record>
 void TakeSlotFacts(ChangeUnit& unit, RecordFile<Record>& file, std::int32_t slot, const Record& written) {
   if constexpr (kHasFacts<Record>) {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= file.facts.bySlot.size()) return;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= KnownSlots(file.facts)) return;
     const auto now = FactsKind<Record>::Of(written);
-    const auto before = file.facts.bySlot[static_cast<std::size_t>(slot)];
+    const auto before = FactsAt(file.facts, slot);
     // What may need memory comes first, so that nothing has changed when it
     // fails, and putting the facts back needs none.
     HoldFacts(file.facts, now);

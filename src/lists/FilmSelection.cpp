@@ -27,12 +27,18 @@ bool FilmSelection::DecidedByFacts() const {
   return kind == Kind::Category || kind == Kind::Active || kind == Kind::Overdue;
 }
 
-bool FilmSelection::MayTake(const Shop& shop, const ClockReading& now, const FilmSlotFacts& facts) const {
+const SlotBits* FilmSelection::MarkedSlots(const FilmFacts& facts) const {
+  return kind == Kind::Active || kind == Kind::Overdue ? &facts.onHire : nullptr;
+}
+
+bool FilmSelection::MayTake(const Shop& shop, const ClockReading& now, const FilmFacts& facts,
+                            std::int32_t slot) const {
   switch (kind) {
-    case Kind::Category: return CategoryOf(facts) == answer.text;
-    case Kind::Active: return IsOnHire(facts);
+    case Kind::Category: return CategoryAt(facts, slot) == answer.text;
+    case Kind::Active: return IsOnHireAt(facts, slot);
     case Kind::Overdue:
-      return IsOnHire(facts) && OverdueDaysAt(now, TextOf(shop.config.returnDeadline), facts.due) > 0;
+      return IsOnHireAt(facts, slot) &&
+             OverdueDaysAt(now, TextOf(shop.config.returnDeadline), DueAt(facts, slot)) > 0;
     default: return true;
   }
 }

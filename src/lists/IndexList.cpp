@@ -35,10 +35,10 @@ void ShowIndexList(Shop& shop, Ui& ui, const IndexList<Record>& list) {
     // records it does are read by position.
     options.access = RecordReader::Access::Positioned;
     if (selection.ReadsClock()) options.pageStart = [&pageReading](Shop& s) { pageReading = ReadClock(s); };
+    options.marked = selection.MarkedSlots(file.facts);
     options.filter = [&selection, &file, &pageReading](Shop& s, std::int32_t slot) {
-      const auto& facts = file.facts.bySlot;
-      return static_cast<std::size_t>(slot) >= facts.size() ||
-             selection.MayTake(s, pageReading, facts[static_cast<std::size_t>(slot)]);
+      return static_cast<std::size_t>(slot) >= KnownSlots(file.facts) ||
+             selection.MayTake(s, pageReading, file.facts, slot);
     };
   }
   IndexWalk<Record> walk(

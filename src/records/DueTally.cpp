@@ -7,10 +7,8 @@
 namespace ct {
 namespace {
 
-constexpr int kFirstYear = 1900;
-constexpr int kYears = 176;
 constexpr int kDaysAYear = 12 * 31;
-static_assert(kYears * kDaysAYear == kLastDayNumber);
+static_assert(kLastDayNumber % kDaysAYear == 0);
 
 bool Earlier(const DueDate& a, const DueDate& b) {
   return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
@@ -25,16 +23,10 @@ std::array<std::int32_t, kLastDayNumber + 1>& DayCounts() {
 
 }  // namespace
 
-std::uint16_t DayNumberOf(DueDate due) {
-  const int year = due.year - kFirstYear;
-  if (year < 0 || year >= kYears || due.month < 1 || due.month > 12 || due.day < 1 || due.day > 31) return 0;
-  return static_cast<std::uint16_t>(year * kDaysAYear + (due.month - 1) * 31 + due.day);
-}
-
 DueDate DateOfDayNumber(std::uint16_t dayNumber) {
   const int n = dayNumber - 1;
   return {static_cast<std::int8_t>(n % 31 + 1), static_cast<std::int8_t>(n / 31 % 12 + 1),
-          static_cast<std::int16_t>(n / kDaysAYear + kFirstYear)};
+          static_cast<std::int16_t>(n / kDaysAYear + kFirstDayNumberYear)};
 }
 
 DueTally::Entry& DueTally::EntryOf(DueDate due) {
@@ -75,32 +67,19 @@ bool operator==(const DueTally& a, const DueTally& b) {
   return a.total_ == b.total_ && counted(a) == counted(b);
 }
 
-DueTallyBuilder::DueTallyBuilder() : first_(kLastDayNumber + 1), last_(0) {}
+DueTallyBuilder::DueTallyBuilder() : counts_(DayCounts().data()), first_(kLastDayNumber + 1), last_(0) {}
 
 DueTallyBuilder::~DueTallyBuilder() {
   // A build that did not finish leaves no counts behind for the next.
-  auto& counts = DayCounts();
-  for (std::int32_t n = first_; n <= last_; ++n) counts[static_cast<std::size_t>(n)] = 0;
-}
-
-void DueTallyBuilder::Add(DueDate due) {
-  const std::uint16_t n = DayNumberOf(due);
-  if (n == 0) {
-    others_.push_back(due);
-    return;
-  }
-  ++DayCounts()[n];
-  first_ = std::min<std::int32_t>(first_, n);
-  last_ = std::max<std::int32_t>(last_, n);
+  for (std::int32_t n = first_; n <= last_; ++n) counts_[n] = 0;
 }
 
 DueTally DueTallyBuilder::Build() {
   DueTally tally;
-  auto& counts = DayCounts();
   // Day numbers run in date order; the dates without one come before, after
   // or between them and go in by Add.
   for (std::int32_t n = first_; n <= last_; ++n) {
-    std::int32_t& films = counts[static_cast<std::size_t>(n)];
+    std::int32_t& films = counts_[n];
     if (films == 0) continue;
     tally.AppendLatest(DateOfDayNumber(static_cast<std::uint16_t>(n)), films);
     films = 0;

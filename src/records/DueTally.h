@@ -2,12 +2,26 @@
 // The live films on hire counted by their due date, so that the overdue count
 // of the status tests each date once instead of each film.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "core/Calendar.h"
 
 namespace ct {
+
+// Dates in order from 1 for 1/1/1900 to 65472 for 31/12/2075, every month
+// given 31 days; 0 for a date outside them or one no calendar has (a month
+// outside 1..12, a day outside 1..31).
+inline constexpr int kFirstDayNumberYear = 1900;
+inline constexpr std::uint16_t kLastDayNumber = 65472;
+inline std::uint16_t DayNumberOf(DueDate due) {
+  const int year = due.year - kFirstDayNumberYear;
+  if (year < 0 || year >= kLastDayNumber / 372 || due.month < 1 || due.month > 12 || due.day < 1 || due.day > 31)
+    return 0;
+  return static_cast<std::uint16_t>(year * 372 + (due.month - 1) * 31 + due.day);
+}
+DueDate DateOfDayNumber(std::uint16_t dayNumber);
 
 class DueTally {
  public:
@@ -55,21 +69,24 @@ class DueTallyBuilder {
   DueTallyBuilder(const DueTallyBuilder&) = delete;
   DueTallyBuilder& operator=(const DueTallyBuilder&) = delete;
 
-  void Add(DueDate due);
+  void Add(DueDate due) {
+    const std::uint16_t n = DayNumberOf(due);
+    if (n == 0) [[unlikely]] {
+      others_.push_back(due);
+      return;
+    }
+    ++counts_[n];
+    first_ = std::min<std::int32_t>(first_, n);
+    last_ = std::max<std::int32_t>(last_, n);
+  }
   // The tally of every date added; the builder is empty again.
   DueTally Build();
 
  private:
-  std::int32_t first_;  // the day numbers counted lie in [first_, last_]
+  std::int32_t* counts_;  // by day number, zero outside [first_, last_]
+  std::int32_t first_;
   std::int32_t last_;
   std::vector<DueDate> others_;  // dates without a day number
 };
-
-// Dates in order from 1 for 1/1/1900 to 65472 for 31/12/2075, every month
-// given 31 days; 0 for a date outside them or one no calendar has (a month
-// outside 1..12, a day outside 1..31).
-std::uint16_t DayNumberOf(DueDate due);
-DueDate DateOfDayNumber(std::uint16_t dayNumber);
-inline constexpr std::uint16_t kLastDayNumber = 65472;
 
 }  // namespace ct

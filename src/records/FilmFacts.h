@@ -5,6 +5,8 @@
 // reading them, and the status counts without reading the file.
 
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -14,39 +16,57 @@
 #include "core/LargeArrayAllocator.h"
 #include "records/DueTally.h"
 #include "records/FilmRecord.h"
+#include "records/SlotBits.h"
+#include "records/SlotMap.h"
 
 namespace ct {
 
 // No stamp reads as this date.
 inline constexpr DueDate kNotOnHire{INT8_MIN, INT8_MIN, INT16_MIN};
 
-// Trivial, as SortKey: sizing the table of a whole file writes nothing.
+// The facts of one slot.
 struct FilmSlotFacts {
   char category[4];  // the record's field, byte for byte
   DueDate due;       // kNotOnHire unless the film is live and on hire
 };
-static_assert(std::is_trivial_v<FilmSlotFacts> && sizeof(FilmSlotFacts) == 8);
-
 // What a slot holding nothing counted has: a deleted film in the shop.
 inline constexpr FilmSlotFacts kNoFilmFacts{{}, kNotOnHire};
 
-// From a record, or from the bytes of one as they lie in the file.
 FilmSlotFacts FilmFactsOf(const FilmRecord& film);
-FilmSlotFacts FilmFactsOfBytes(const unsigned char* record);
-
 inline bool IsOnHire(const FilmSlotFacts& facts) { return !(facts.due == kNotOnHire); }
-inline std::string_view CategoryOf(const FilmSlotFacts& facts) { return TextOf(facts.category); }
 
-using FilmSlotTable = std::vector<FilmSlotFacts, LargeArrayAllocator<FilmSlotFacts>>;
+// Trivial, as SortKey: sizing the table of a whole file writes nothing.
+struct CategoryCode {
+  char text[4];
+};
+static_assert(std::is_trivial_v<CategoryCode> && sizeof(CategoryCode) == 4);
+using CategoryTable = std::vector<CategoryCode, LargeArrayAllocator<CategoryCode>>;
 
+// Only the category is kept for every slot; the few films on hire have a bit
+// and their due date apart.
 struct FilmFacts {
-  FilmSlotTable bySlot;  // one per slot of film.dat; a slot beyond is not known
-  DueTally out;         // the live films on hire by due date
+  CategoryTable categories;  // one per slot of film.dat; a slot beyond is not known
+  SlotBits onHire;           // the live films on hire
+  SlotMap<DueDate> dues;     // theirs
+  DueTally out;              // the films on hire by due date
 };
 
+inline std::size_t KnownSlots(const FilmFacts& facts) { return facts.categories.size(); }
+// Of a known slot.
+inline std::string_view CategoryAt(const FilmFacts& facts, std::int32_t slot) {
+  return TextOf(facts.categories[static_cast<std::size_t>(slot)].text);
+}
+inline bool IsOnHireAt(const FilmFacts& facts, std::int32_t slot) { return facts.onHire.Test(slot); }
+// kNotOnHire for a film in the shop.
+DueDate DueAt(const FilmFacts& facts, std::int32_t slot);
+FilmSlotFacts FactsAt(const FilmFacts& facts, std::int32_t slot);
+
+// The table reaches the slot, the new slots holding nothing counted; false
+// (unchanged) without memory.
+bool MakeRoomForSlot(FilmFacts& facts, std::int32_t slot);
 // The slot now holds a film with these facts, and the tally follows. Gives
-// the facts the slot had. Needs no memory when the new due date is held (a
-// change put back always is), so HoldFacts first makes a change that cannot fail.
+// the facts the slot had. Needs no memory once HoldFacts has made room for
+// them (putting back what it gave always has room).
 FilmSlotFacts ReplaceSlotFacts(FilmFacts& facts, std::int32_t slot, const FilmSlotFacts& now);
 void HoldFacts(FilmFacts& facts, const FilmSlotFacts& now);
 

@@ -5,58 +5,66 @@
 // films he holds. The overdue list then reads only the members one of whose
 // films may be late, and the status counts without reading the file.
 
+#include <cstddef>
 #include <cstdint>
-#include <type_traits>
-#include <vector>
+#include <string_view>
 
 #include "core/Clock.h"
-#include "core/LargeArrayAllocator.h"
 #include "records/MemberRecord.h"
+#include "records/SlotBits.h"
+#include "records/SlotMap.h"
 
 namespace ct {
 
-// Day numbers (see DayNumberOf). Both 0: no transaction open (or a deleted
-// member). Open without a film held: earliest kNoDue, latest 0. A due date
-// without a day number counts as the earliest possible, 1, so that the
-// member is always read.
+// The facts of one slot, in day numbers (see DayNumberOf). Both 0: no
+// transaction open (or a deleted member). Open without a film held: earliest
+// kNoDue, latest 0. A due date without a day number counts as the earliest
+// possible, 1, so that the member is always read.
 struct MemberSlotFacts {
   std::uint16_t earliestDue;
   std::uint16_t latestDue;
 };
-static_assert(std::is_trivial_v<MemberSlotFacts> && sizeof(MemberSlotFacts) == 4);
-
 inline constexpr std::uint16_t kNoDue = 0xFFFF;
 inline constexpr MemberSlotFacts kNoMemberFacts{0, 0};
 
-// From a record, or from the bytes of one as they lie in the file.
 MemberSlotFacts MemberFactsOf(const MemberRecord& member);
-MemberSlotFacts MemberFactsOfBytes(const unsigned char* record);
+// Of the bytes of a live member with a transaction open, as they lie in the file.
+MemberSlotFacts OpenMemberFactsOfBytes(const unsigned char* record);
 inline bool IsOpen(const MemberSlotFacts& facts) { return facts.earliestDue != 0; }
 
-// The dates at which an item can be late at the reading: every date up to
-// today, and today's day and month of any later year (the overdue count reads
-// those as due today). MayHoldLateItem is false for a member without a
-// transaction open, without a film held, or none of whose films can be late.
+// The due dates at which an item can be late at the reading: every date
+// before today, and once the return deadline has passed today and today's
+// day and month of any later year too (the overdue count reads those as due
+// today). MayHoldLateItem is false for a member without a transaction open,
+// without a film held, or none of whose films can be late.
 class OverdueWindow {
  public:
-  explicit OverdueWindow(const ClockReading& now);
+  OverdueWindow(const ClockReading& now, std::string_view returnDeadline);
   bool MayHoldLateItem(const MemberSlotFacts& facts) const;
 
  private:
-  std::uint16_t today_;   // 0: the clock lies outside the day numbers
-  std::uint16_t yearOn_;  // the same day a year on
+  std::uint16_t latest_;  // the latest due date that can be late; 0: the clock lies outside the day numbers
+  std::uint16_t yearOn_;  // today a year on, from which due dates can be late again; 0: none
 };
 
-using MemberSlotTable = std::vector<MemberSlotFacts, LargeArrayAllocator<MemberSlotFacts>>;
-
+// The few members with a transaction open have a bit and their facts apart.
 struct MemberFacts {
-  MemberSlotTable bySlot;  // one per slot of member.dat; a slot beyond is not known
-  std::int32_t open = 0;  // live members with a transaction open
+  SlotBits open;                     // one per slot of member.dat; a slot beyond is not known
+  SlotMap<MemberSlotFacts> spans;    // of the open members
+  std::int32_t openCount = 0;
 };
 
+inline std::size_t KnownSlots(const MemberFacts& facts) { return facts.open.Size(); }
+inline bool IsOpenAt(const MemberFacts& facts, std::int32_t slot) { return facts.open.Test(slot); }
+MemberSlotFacts FactsAt(const MemberFacts& facts, std::int32_t slot);
+
+// The table reaches the slot, the new slots holding nothing counted; false
+// (unchanged) without memory.
+bool MakeRoomForSlot(MemberFacts& facts, std::int32_t slot);
 // The slot now holds a member with these facts, and the count follows. Gives
-// the facts the slot had; needs no memory.
+// the facts the slot had. Needs no memory once HoldFacts has made room for
+// them (putting back what it gave always has room).
 MemberSlotFacts ReplaceSlotFacts(MemberFacts& facts, std::int32_t slot, const MemberSlotFacts& now);
-inline void HoldFacts(MemberFacts&, const MemberSlotFacts&) {}
+void HoldFacts(MemberFacts& facts, const MemberSlotFacts& now);
 
 }  // namespace ct

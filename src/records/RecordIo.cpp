@@ -2,13 +2,12 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ct {
 
 namespace {
-
-constexpr std::size_t kReadAhead = 64 * 1024;
 
 // The whole of size bytes, unless the file ends or fails first.
 std::size_t ReadFully(const FileDescriptor& file, std::int64_t offset, unsigned char* out, std::size_t size) {
@@ -45,21 +44,24 @@ bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
   }
   const bool inAhead = offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
                                                      aheadStart_ + static_cast<std::int64_t>(aheadSize_);
-  if (!inAhead && offset == lastEnd_ && size < kReadAhead) {
-    ahead_.resize(kReadAhead);
-    aheadStart_ = offset;
-    aheadSize_ = ReadFully(file_, offset, ahead_.data(), kReadAhead);
-  }
+  if (!inAhead && offset == lastEnd_ && size < kReadAhead) ReadAhead(offset, offset + kReadAhead);
   bool whole;
   if (offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
                                    aheadStart_ + static_cast<std::int64_t>(aheadSize_)) {
-    std::memcpy(bytes, ahead_.data() + (offset - aheadStart_), size);
+    std::memcpy(bytes, ahead_.get() + (offset - aheadStart_), size);
     whole = true;
   } else {
     whole = ReadFully(file_, offset, bytes, size) == size;
   }
   lastEnd_ = offset + static_cast<std::int64_t>(size);
   return whole;
+}
+
+void RecordReader::ReadAhead(std::int64_t offset, std::int64_t end) {
+  if (!file_.IsOpen() || mapped_ || offset < 0 || end <= offset) return;
+  if (!ahead_) ahead_ = std::make_unique_for_overwrite<unsigned char[]>(kReadAhead);
+  aheadStart_ = offset;
+  aheadSize_ = ReadFully(file_, offset, ahead_.get(), std::min<std::size_t>(static_cast<std::size_t>(end - offset), kReadAhead));
 }
 
 IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size) {

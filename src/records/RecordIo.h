@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <type_traits>
+#include <memory>
 #include <vector>
 
 #include "core/FileIo.h"
@@ -36,13 +37,18 @@ class RecordReader {
   std::size_t MappedSize() const { return mappedSize_; }
   // Reads exactly size bytes from the offset; false on any shortfall.
   bool ReadAt(std::int64_t offset, void* out, std::size_t size);
+  // Reads the bytes from offset to end (at most kReadAhead of them) at once,
+  // for the reads within them that follow: a walk that knows which records it
+  // will read next, and finds them close together.
+  void ReadAhead(std::int64_t offset, std::int64_t end);
+  static constexpr std::size_t kReadAhead = 64 * 1024;
 
  private:
   FileDescriptor file_;
   IoStatus opened_;
   // Reads that follow on from the last one (a walk in slot order) are served
   // from one larger read ahead; a read elsewhere reads just what it asks for.
-  std::vector<unsigned char> ahead_;
+  std::unique_ptr<unsigned char[]> ahead_;  // kReadAhead bytes, once needed
   std::int64_t aheadStart_ = 0;
   std::size_t aheadSize_ = 0;
   std::int64_t lastEnd_ = -1;

@@ -110,7 +110,10 @@ constexpr std::size_t NameOffset() {
 }
 
 // What the pass keeps beside the index: the facts of every slot and what they
-// count, and the last record, which a read through the whole file leaves current.
+// count, and the last record, which a read through the whole file leaves
+// current. Most slots get the usual facts, written in the pass's loop; the
+// few that stand out (films on hire, members with a transaction open) are
+// noted there and taken after the run, so that the loop calls nothing.
 template <class Record>
 struct FactsGathering {
   explicit FactsGathering(std::int32_t) {}
@@ -121,44 +124,50 @@ struct FactsGathering {
 template <>
 struct FactsGathering<FilmRecord> {
   explicit FactsGathering(std::int32_t count) {
-    table.reserve(static_cast<std::size_t>(count) + 100);
-    table.resize(static_cast<std::size_t>(count));
+    facts.categories.reserve(static_cast<std::size_t>(count) + 100);
+    facts.categories.resize(static_cast<std::size_t>(count));
+    facts.onHire.Reset(static_cast<std::size_t>(count));
   }
-  FilmSlotFacts* Table() { return table.data(); }
-  void See(const unsigned char* at, FilmSlotFacts& into) {
-    const FilmSlotFacts facts = FilmFactsOfBytes(at);
-    into = facts;
-    if (IsOnHire(facts)) [[unlikely]]
-      out.Add(facts.due);
+  CategoryCode* Table() { return facts.categories.data(); }
+  static void PutUsual(CategoryCode* table, std::int32_t slot, const unsigned char* at) {
+    std::memcpy(table[slot].text, at + offsetof(FilmRecord, category), sizeof table[slot].text);
+  }
+  static bool StandsOut(const unsigned char* at, std::int32_t number) {
+    return number > 0 && FieldAt<std::int32_t>(at, offsetof(FilmRecord, onHireTo)) != 0;
+  }
+  void TakeStandingOut(std::int32_t slot, const unsigned char* at) {
+    const DueDate due = DueDateOfStamp(reinterpret_cast<const char*>(at + offsetof(FilmRecord, returnDate)));
+    facts.onHire.Set(slot, true);
+    facts.dues.Append(slot, due);
+    out.Add(due);
   }
   void Done(RecordFile<FilmRecord>& file, const unsigned char* last) {
-    file.facts.bySlot = std::move(table);
-    file.facts.out = out.Build();
+    facts.out = out.Build();
+    file.facts = std::move(facts);
     std::memcpy(&file.current, last, sizeof(FilmRecord));
   }
-  FilmSlotTable table;
+  FilmFacts facts;
   DueTallyBuilder out;
 };
 
 template <>
 struct FactsGathering<MemberRecord> {
-  explicit FactsGathering(std::int32_t count) {
-    table.reserve(static_cast<std::size_t>(count) + 100);
-    table.resize(static_cast<std::size_t>(count));
+  explicit FactsGathering(std::int32_t count) { facts.open.Reset(static_cast<std::size_t>(count)); }
+  std::nullptr_t Table() { return nullptr; }
+  static void PutUsual(std::nullptr_t, std::int32_t, const unsigned char*) {}
+  static bool StandsOut(const unsigned char* at, std::int32_t number) {
+    return number > 0 && FieldAt<std::int32_t>(at, offsetof(MemberRecord, transactionOpen)) != 0;
   }
-  MemberSlotFacts* Table() { return table.data(); }
-  void See(const unsigned char* at, MemberSlotFacts& into) {
-    const MemberSlotFacts facts = MemberFactsOfBytes(at);
-    into = facts;
-    open += IsOpen(facts);
+  void TakeStandingOut(std::int32_t slot, const unsigned char* at) {
+    facts.open.Set(slot, true);
+    facts.spans.Append(slot, OpenMemberFactsOfBytes(at));
+    ++facts.openCount;
   }
   void Done(RecordFile<MemberRecord>& file, const unsigned char* last) {
-    file.facts.bySlot = std::move(table);
-    file.facts.open = open;
+    file.facts = std::move(facts);
     std::memcpy(&file.current, last, sizeof(MemberRecord));
   }
-  MemberSlotTable table;
-  std::int32_t open = 0;
+  MemberFacts facts;
 };
 
 template <class Record>
@@ -185,20 +194,26 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     RecordIndex index;
     ResetIndex(index, count);
     IndexPairs deleted;
+    bool deletedInOrder = true;
     SortKeys keys;
     if constexpr (Kind::kHasKeys) {
       keys.reserve(static_cast<std::size_t>(count) + 100);
       keys.resize(static_cast<std::size_t>(count));
     }
     FactsGathering<Record> facts(count);
-    // Written through plain pointers in a tight loop, with the running state
-    // in locals: per record this is a few loads and stores.
+    // Written through plain pointers in a tight loop that calls nothing, with
+    // the running state in locals: per record this is a few loads and
+    // stores. What is rare (a deleted record, one that stands out) is noted
+    // and taken after the run.
     index.pairs.resize(static_cast<std::size_t>(count));
     IndexPair* const live = index.pairs.data();
     std::size_t liveCount = 0;
     SortKey* const keyAt = keys.data();
-    bool liveInOrder = true, deletedInOrder = true;
+    bool liveInOrder = true;
     std::int32_t lastLive = 0;
+    const std::size_t runLength = kChunkBytes / sizeof(Record) + 1;
+    const auto deletedInRun = std::make_unique_for_overwrite<std::int32_t[]>(runLength);
+    const auto standingOutInRun = std::make_unique_for_overwrite<std::int32_t[]>(runLength);
     unsigned char last[sizeof(Record)];
     const std::int32_t read = ForEachRecordRun<Record>(
         in, count, last, [&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
@@ -208,32 +223,47 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
           IndexPair* const liveOut = live;
           SortKey* const keyOut = keyAt;
           [[maybe_unused]] const auto factsOut = facts.Table();
-          std::size_t liveNow = liveCount;
+          std::int32_t* const deletedOut = deletedInRun.get();
+          std::int32_t* const standingOut = standingOutInRun.get();
+          std::size_t liveNow = liveCount, deletedNow = 0, standingOutNow = 0;
           std::int32_t lastNow = lastLive;
           bool inOrder = liveInOrder;
           for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* at = bytes + static_cast<std::size_t>(i) * sizeof(Record);
             const std::int32_t slot = first + i;
-            std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
+            const std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
             if constexpr (Kind::kHasKeys) {
               const std::size_t key = NameOffset<Record>();
               keyOut[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
-              facts.See(at, factsOut[slot]);
-              // A number below 1 marks a deleted record, whatever the file holds there.
-              if (number < 1) number = -1;
+              facts.PutUsual(factsOut, slot, at);
+              if (facts.StandsOut(at, number)) [[unlikely]]
+                standingOut[standingOutNow++] = i;
             }
             if (IsLiveNumber(number)) [[likely]] {
               inOrder &= number >= lastNow;
               lastNow = number;
               liveOut[liveNow++] = {number, slot};
             } else {
-              deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
-              deleted.push_back({number, slot});
+              deletedOut[deletedNow++] = i;
             }
           }
           liveCount = liveNow;
           lastLive = lastNow;
           liveInOrder = inOrder;
+          for (std::size_t k = 0; k < deletedNow; ++k) {
+            const std::int32_t slot = first + deletedOut[k];
+            std::int32_t number = FieldAt<std::int32_t>(bytes + static_cast<std::size_t>(deletedOut[k]) * sizeof(Record),
+                                                        offsetof(Record, number));
+            // A number below 1 marks a deleted member or film, whatever the file holds there.
+            if constexpr (Kind::kHasKeys) number = -1;
+            deletedInOrder = deletedInOrder && (deleted.empty() || number >= deleted.back().number);
+            deleted.push_back({number, slot});
+          }
+          if constexpr (Kind::kHasKeys) {
+            for (std::size_t k = 0; k < standingOutNow; ++k)
+              facts.TakeStandingOut(first + standingOut[k],
+                                    bytes + static_cast<std::size_t>(standingOut[k]) * sizeof(Record));
+          }
         });
     // A file that cannot be read to its end would leave records out of the
     // index, and a new record could then take a number one of them holds.

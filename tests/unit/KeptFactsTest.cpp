@@ -77,15 +77,16 @@ void ExpectKeptFactsMatchTheFiles(test::TestShop& t, const char* after) {
   Shop& shop = t.shop;
   const std::vector<FilmRecord> films = RecordsOf<FilmRecord>(t);
   const std::vector<MemberRecord> members = RecordsOf<MemberRecord>(t);
-  ASSERT_GE(shop.films.facts.bySlot.size(), films.size());
-  ASSERT_GE(shop.members.facts.bySlot.size(), members.size());
+  ASSERT_GE(KnownSlots(shop.films.facts), films.size());
+  ASSERT_GE(KnownSlots(shop.members.facts), members.size());
 
   DueTally out;
   ActivityFigures counted;
   TimeStamp(shop);
   for (std::size_t slot = 0; slot < films.size(); ++slot) {
     const FilmSlotFacts facts = FilmFactsOf(films[slot]);
-    EXPECT_EQ(std::memcmp(&facts, &shop.films.facts.bySlot[slot], sizeof facts), 0) << "film slot " << slot;
+    const FilmSlotFacts kept = FactsAt(shop.films.facts, static_cast<std::int32_t>(slot));
+    EXPECT_EQ(std::memcmp(&facts, &kept, sizeof facts), 0) << "film slot " << slot;
     if (IsOnHire(facts)) out.Add(facts.due);
     if (films[slot].number > 0 && films[slot].onHireTo != 0) {
       ++counted.filmsOnLoan;
@@ -96,10 +97,11 @@ void ExpectKeptFactsMatchTheFiles(test::TestShop& t, const char* after) {
   EXPECT_TRUE(out == shop.films.facts.out);
   for (std::size_t slot = 0; slot < members.size(); ++slot) {
     const MemberSlotFacts facts = MemberFactsOf(members[slot]);
-    EXPECT_EQ(std::memcmp(&facts, &shop.members.facts.bySlot[slot], sizeof facts), 0) << "member slot " << slot;
+    const MemberSlotFacts kept = FactsAt(shop.members.facts, static_cast<std::int32_t>(slot));
+    EXPECT_EQ(std::memcmp(&facts, &kept, sizeof facts), 0) << "member slot " << slot;
     if (members[slot].number > 0 && members[slot].transactionOpen != 0) ++counted.activeMembers;
   }
-  EXPECT_EQ(shop.members.facts.open, counted.activeMembers);
+  EXPECT_EQ(shop.members.facts.openCount, counted.activeMembers);
 
   const ActivityFigures kept = KeptActivity(shop);
   EXPECT_EQ(kept.filmsOnLoan, counted.filmsOnLoan);
@@ -168,11 +170,11 @@ TEST(KeptFacts, EqualARecountAfterEveryCommandOfTheDay) {
 
   const std::vector<std::int32_t> rented = day.FilmsWhere(false, 2);
   const std::int32_t renter = day.FreeMember();
-  const std::int32_t openBefore = shop.members.facts.open;
+  const std::int32_t openBefore = shop.members.facts.openCount;
   day.Rent(renter, rented);
   FindFilm(shop, day.ui, rented[1], false);
   ASSERT_EQ(shop.films.current.onHireTo, renter);
-  EXPECT_EQ(shop.members.facts.open, openBefore + 1);
+  EXPECT_EQ(shop.members.facts.openCount, openBefore + 1);
   ExpectKeptFactsMatchTheFiles(day.t, "a rental");
 
   day.Return(rented[0]);
@@ -290,9 +292,14 @@ TEST(KeptFacts, ListsPassingRecordsOverShowAndLeaveCurrentWhatReadingThemAllDoes
   ExpectTheSameAsReadingEveryRecord(day, film_lists::kByCategory, {"1", category});
   ExpectTheSameAsReadingEveryRecord(day, film_lists::kByCategory, {"1", "NONE"});
   ExpectTheSameAsReadingEveryRecord(day, film_lists::kActive, {});
-  ExpectTheSameAsReadingEveryRecord(day, film_lists::kOverdue, {});
   ExpectTheSameAsReadingEveryRecord(day, member_lists::kActive, {"1"});
-  ExpectTheSameAsReadingEveryRecord(day, member_lists::kOverdue, {});
+  // Before the deadline an item due today is not late yet, after it it is.
+  for (const char* deadline : {"12:00", "23:00"}) {
+    SetText(day.t.shop.config.returnDeadline, deadline);
+    ExpectTheSameAsReadingEveryRecord(day, film_lists::kOverdue, {});
+    ExpectTheSameAsReadingEveryRecord(day, member_lists::kOverdue, {});
+  }
+  SetText(day.t.shop.config.returnDeadline, "12:00");
   const std::vector<ListPage> overdue = PagesOf(day, member_lists::kOverdue, {}).pages;
   bool listed = false;
   for (const ListPage& page : overdue) {

@@ -64,7 +64,7 @@ void LoadIndex(RecordFile<Record>& file, const std::vector<Record>& records) {
     else
       AddLoadedRecord(file.index, records[slot].number, s);
     if constexpr (kHasFacts<Record>) {
-      MakeRoomForSlot(file.facts, s, FactsKind<Record>::kNone);
+      MakeRoomForSlot(file.facts, s);
       ReplaceSlotFacts(file.facts, s, FactsKind<Record>::Of(records[slot]));
     }
   }
