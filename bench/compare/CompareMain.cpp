@@ -608,18 +608,11 @@ int main(int argc, char** argv) {
     if (!StartShop(shop, ui)) return 1;
     ct::FindFilm(shop, ui, shop.films.index.pairs.back().number, false);
     const std::string category(ct::TextOf(shop.films.current.category));
-    Samples a, b;
-    for (int i = 0; i < (std::getenv("TMPNOOVERDUE") ? 1 : 20000); ++i) a.Time([&] { ct::ShowIndexList(shop, ui, ct::member_lists::kOverdue); });
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 20000; ++i) ct::ShowIndexList(shop, ui, ct::member_lists::kOverdue);
+    for (int i = 0; i < 20000; ++i) {
       ui.answers = {"1", category};
-      b.Time([&] { ct::ShowIndexList(shop, ui, ct::film_lists::kByCategory); });
+      ct::ShowIndexList(shop, ui, ct::film_lists::kByCategory);
     }
-    Samples c, d, e;
-    for (int i = 0; i < 20000; ++i) c.Time([&] { ct::RecordReader r(shop.File("member.dat")); });
-    ct::MemberRecord m;
-    for (int i = 0; i < 20000; ++i) d.Time([&] { ct::RecordReader r(shop.File("member.dat")); for (int k = 0; k < 4; ++k) ct::ReadRecordAt(r, (i * 7919 + k * 1000) % 90000, m); });
-    for (int i = 0; i < 20000; ++i) e.Time([&] { ct::ListPage page; page.title = "x"; ct::ListRows rows(page); for (int k = 0; k < 7; ++k) rows.Add(ct::Format("%d", k), "SMITH", "MR A", ct::Format("T. %s", "0123")); });
-    std::printf("TMP overdue %.1f category %.1f open %.1f open+4reads %.1f page %.1f\n", a.Median(), b.Median(), c.Median(), d.Median(), e.Median());
     return 0;
   }
   if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0}, Repeats{1, 1, 0}, "");

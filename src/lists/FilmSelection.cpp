@@ -34,7 +34,7 @@ const SlotBits* FilmSelection::MarkedSlots(const FilmFacts& facts) const {
 bool FilmSelection::MayTake(const Shop& shop, const ClockReading& now, const FilmFacts& facts,
                             std::int32_t slot) const {
   switch (kind) {
-    case Kind::Category: return CategoryAt(facts, slot) == answer.text;
+    case Kind::Category: return HasCategoryAt(facts, slot, answer.text);
     case Kind::Active: return IsOnHireAt(facts, slot);
     case Kind::Overdue:
       return IsOnHireAt(facts, slot) &&

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/Calendar.h"
-#include "core/FixedText.h"
 #include "core/LargeArrayAllocator.h"
 #include "records/DueTally.h"
 #include "records/FilmRecord.h"
@@ -52,9 +51,18 @@ struct FilmFacts {
 };
 
 inline std::size_t KnownSlots(const FilmFacts& facts) { return facts.categories.size(); }
-// Of a known slot.
-inline std::string_view CategoryAt(const FilmFacts& facts, std::int32_t slot) {
-  return TextOf(facts.categories[static_cast<std::size_t>(slot)].text);
+// Of a known slot: whether its category reads as `code` does. Four bytes
+// compared, up to the first NUL of the slot's.
+inline bool HasCategoryAt(const FilmFacts& facts, std::int32_t slot, std::string_view code) {
+  // No field's text is longer, or holds a NUL.
+  if (code.size() > 4 || code.find('\0') != std::string_view::npos) return false;
+  const char* held = facts.categories[static_cast<std::size_t>(slot)].text;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char wanted = i < code.size() ? code[i] : '\0';
+    if (held[i] != wanted) return false;
+    if (wanted == '\0') return true;
+  }
+  return true;
 }
 inline bool IsOnHireAt(const FilmFacts& facts, std::int32_t slot) { return facts.onHire.Test(slot); }
 // kNotOnHire for a film in the shop.

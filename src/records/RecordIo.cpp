@@ -59,9 +59,13 @@ bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
 
 void RecordReader::ReadAhead(std::int64_t offset, std::int64_t end) {
   if (!file_.IsOpen() || mapped_ || offset < 0 || end <= offset) return;
-  if (!ahead_) ahead_ = std::make_unique_for_overwrite<unsigned char[]>(kReadAhead);
+  const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(end - offset), kReadAhead);
+  if (aheadCapacity_ < size) {
+    ahead_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+    aheadCapacity_ = size;
+  }
   aheadStart_ = offset;
-  aheadSize_ = ReadFully(file_, offset, ahead_.get(), std::min<std::size_t>(static_cast<std::size_t>(end - offset), kReadAhead));
+  aheadSize_ = ReadFully(file_, offset, ahead_.get(), size);
 }
 
 IoResult ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size) {

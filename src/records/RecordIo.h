@@ -48,7 +48,8 @@ class RecordReader {
   IoStatus opened_;
   // Reads that follow on from the last one (a walk in slot order) are served
   // from one larger read ahead; a read elsewhere reads just what it asks for.
-  std::unique_ptr<unsigned char[]> ahead_;  // kReadAhead bytes, once needed
+  std::unique_ptr<unsigned char[]> ahead_;  // as much as was asked for, once needed
+  std::size_t aheadCapacity_ = 0;
   std::int64_t aheadStart_ = 0;
   std::size_t aheadSize_ = 0;
   std::int64_t lastEnd_ = -1;
