@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/AtomicFile.h"
+#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "core/Latin1.h"
+#include "core/StagedFile.h"
 #include "data/ExportRecords.h"
 #include "data/ShopFileGuard.h"
 #include "platform/PromptDialog.h"
@@ -28,20 +29,27 @@ std::optional<std::filesystem::path> AskForTarget(Shop& shop, Ui& ui, std::strin
 }
 
 // Writes the live records of `file` in ascending number to `target`, which is
-// replaced only once it is whole.
+// replaced only once it is whole: in large pieces, synced once. The caller
+// syncs the target's directory.
 template <class Record, class Append>
 bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::filesystem::path& target,
                 Append append) {
   const std::string name(RecordKind<Record>::kFileName);
   const std::string notPresent = Format("Data file: %s, not present.", name.c_str());
-  RecordReader reader(shop.File(name));
+  // Every record is read, nearly always in file order.
+  RecordReader reader(shop.File(name), RecordReader::Access::Streamed);
   if (!reader.IsOpen()) {
     ui.Message(notPresent, "Fatal error", MessageButtons::Ok);
     return false;
   }
+  StagedFile out(target);
+  if (!out.Open()) {
+    ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
+    return false;
+  }
   const RecordIndex& index = file.index;
-  std::string text;
-  text.reserve((index.pairs.size() - FirstLivePosition(index)) * (sizeof(Record) / 2));
+  std::string piece;
+  piece.reserve(StagedFile::kBufferBytes + sizeof(Record));
   Record record;
   ProgressReport progress(ui, "Export: " + Latin1FromUtf8(target.filename().string()),
                           static_cast<long long>(index.pairs.size()));
@@ -52,9 +60,13 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
       ui.Message(notPresent, "Fatal error", MessageButtons::Ok);
       return false;
     }
-    append(text, record);
+    append(piece, record);
+    if (piece.size() >= StagedFile::kBufferBytes) {
+      out.Append(piece);
+      piece.clear();
+    }
   }
-  if (!ReplaceFileAtomically(target, text)) {
+  if (!out.Append(piece) || !out.Finish() || !out.CommitReplacing()) {
     ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
     return false;
   }
@@ -78,9 +90,13 @@ void Export(Shop& shop, Ui& ui) {
       return;
     }
   }
-  if (!ExportFile(shop, ui, shop.films, *filmTarget, AppendFilmExport)) return;
-  if (!ExportFile(shop, ui, shop.members, *memberTarget, AppendMemberExport)) return;
-  ui.Message("Complete.", "File export", MessageButtons::Ok);
+  const bool films = ExportFile(shop, ui, shop.films, *filmTarget, AppendFilmExport);
+  const bool members = films && ExportFile(shop, ui, shop.members, *memberTarget, AppendMemberExport);
+  // The new names last once their directories are on disk: one sync each.
+  const std::filesystem::path filmDirectory = filmTarget->parent_path(), memberDirectory = memberTarget->parent_path();
+  if (films) SyncDirectory(filmDirectory);
+  if (members && memberDirectory != filmDirectory) SyncDirectory(memberDirectory);
+  if (members) ui.Message("Complete.", "File export", MessageButtons::Ok);
 }
 
 }  // namespace ct

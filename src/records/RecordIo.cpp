@@ -22,6 +22,7 @@ RecordReader::RecordReader(const std::filesystem::path& file, Access access) {
   OpenedFile opened = OpenFile(file, OpenMode::Read);
   file_ = std::move(opened.file);
   opened_ = opened.status;
+  if (access == Access::Streamed) aheadLimit_ = kStreamedReadAhead;
   std::int64_t size = 0;
   if (access != Access::MappedScan || !file_.IsOpen() || !SizeOf(file_, size) || size <= 0) return;
   void* map = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, file_.Get(), 0);
@@ -44,7 +45,7 @@ bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
   }
   const bool inAhead = offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
                                                      aheadStart_ + static_cast<std::int64_t>(aheadSize_);
-  if (!inAhead && offset == lastEnd_ && size < kReadAhead) ReadAhead(offset, offset + kReadAhead);
+  if (!inAhead && offset == lastEnd_ && size < aheadLimit_) ReadAhead(offset, offset + static_cast<std::int64_t>(aheadLimit_));
   bool whole;
   if (offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
                                    aheadStart_ + static_cast<std::int64_t>(aheadSize_)) {
@@ -59,7 +60,7 @@ bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
 
 void RecordReader::ReadAhead(std::int64_t offset, std::int64_t end) {
   if (!file_.IsOpen() || mapped_ || offset < 0 || end <= offset) return;
-  const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(end - offset), kReadAhead);
+  const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(end - offset), aheadLimit_);
   if (aheadCapacity_ < size) {
     ahead_ = std::make_unique_for_overwrite<unsigned char[]>(size);
     aheadCapacity_ = size;

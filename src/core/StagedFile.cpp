@@ -1,6 +1,7 @@
-#include "demo/StagedFile.h"
+#include "core/StagedFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,8 +11,6 @@
 
 namespace ct {
 namespace {
-
-constexpr std::size_t kBufferBytes = 4 << 20;
 
 // A rename that refuses to replace. Where the file system cannot promise that,
 // a look first is the best there is.
@@ -81,8 +80,19 @@ bool StagedFile::Commit() {
   return committed_;
 }
 
+bool StagedFile::CommitReplacing() {
+  if (!finished_ || committed_) return false;
+  // A file system without permissions takes the new file as new files come.
+  struct stat old {};
+  if (::stat(target_.c_str(), &old) == 0) static_cast<void>(::chmod(staged_.c_str(), old.st_mode & 07777));
+  if (!RenameFile(staged_, target_)) return false;
+  committed_ = replaced_ = true;
+  return true;
+}
+
 void StagedFile::Withdraw() {
-  if (committed_) RemoveFile(target_);
+  if (!committed_ || replaced_) return;
+  RemoveFile(target_);
   committed_ = false;
 }
 
