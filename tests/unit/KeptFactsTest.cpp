@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "compare/CounterUi.h"
 #include "core/Calendar.h"
 #include "core/FixedText.h"
 #include "data/ActivityCounts.h"
@@ -38,29 +39,6 @@ namespace ct {
 namespace {
 
 const ClockReading kSaturdayAfternoon = MakeReading(7, 3, 1998, 16, 30);
-
-// Answers prompts from the queue, presses the dialog buttons queued, ticks
-// every box of the RETURN dialog, and turns the list pages on with More.
-struct ClerkUi : test::RecordingUi {
-  std::deque<int> presses;
-  int RunDialog(DialogModel& dialog) override {
-    constexpr int kReturnDialog = 809, kFirstReturnBox = 4000, kReturnBoxes = 10;
-    if (dialog.resourceId == kReturnDialog)
-      for (int id = kFirstReturnBox; id < kFirstReturnBox + kReturnBoxes; ++id)
-        if (DialogControl* box = dialog.Find(id)) box->checked = true;
-    dialog.closedWith = 0;
-    while (dialog.IsOpen() && !presses.empty()) {
-      const int id = presses.front();
-      presses.pop_front();
-      dialog.Press(id, *this);
-    }
-    return dialog.IsOpen() ? DialogModel::kCancel : dialog.closedWith;
-  }
-  ListReply ShowListPage(const ListPage& page) override {
-    pages.push_back(page);
-    return ListReply::More;
-  }
-};
 
 template <class Record>
 std::vector<Record> RecordsOf(const test::TestShop& t) {
@@ -116,6 +94,7 @@ struct DemoDay {
     t.shop.startUpTime = kSaturdayAfternoon;
     EXPECT_TRUE(StartUpCheck(t.shop, ui));
     t.shop.settings.SetBool(kUndoReturnSetting, true);
+    ui.keepPages = ui.moreToTheEnd = true;
   }
 
   // A member who may rent at once, and films in the shop.
@@ -143,22 +122,22 @@ struct DemoDay {
   }
 
   void Rent(std::int32_t member, const std::vector<std::int32_t>& films) {
-    ui.promptAnswers.push_back(std::to_string(member));
+    ui.answers.push_back(std::to_string(member));
     for (std::int32_t film : films) {
-      ui.promptAnswers.push_back(std::to_string(film));
+      ui.answers.push_back(std::to_string(film));
       ui.presses.push_back(rental_dialog::kItem);
     }
     ui.presses.push_back(rental_dialog::kFinish);
     RunRental(t.shop, ui, false);
   }
   void Return(std::int32_t film) {
-    ui.promptAnswers.push_back(std::to_string(film));
+    ui.answers.push_back(std::to_string(film));
     ui.presses = {1};
     RunReturn(t.shop, ui);
   }
 
   test::TestShop t{kSaturdayAfternoon};
-  ClerkUi ui;
+  bench::CounterUi ui;
   std::vector<std::int32_t> used;
 };
 
@@ -247,11 +226,11 @@ struct ListPages {
 template <class Record>
 ListPages PagesOf(DemoDay& day, const IndexList<Record>& list, std::vector<std::string> answers) {
   RecordFile<Record>& file = ListRecord<Record>::File(day.t.shop);
-  day.ui.pages.clear();
-  for (std::string& answer : answers) day.ui.promptAnswers.push_back(std::move(answer));
+  day.ui.pagesShown.clear();
+  for (std::string& answer : answers) day.ui.answers.push_back(std::move(answer));
   ShowIndexList(day.t.shop, day.ui, list);
   const auto* bytes = reinterpret_cast<const unsigned char*>(&file.current);
-  return {day.ui.pages, {bytes, bytes + sizeof(Record)}, file.currentSlot};
+  return {day.ui.pagesShown, {bytes, bytes + sizeof(Record)}, file.currentSlot};
 }
 
 // Without facts every slot is unknown, and the walk reads every record.
