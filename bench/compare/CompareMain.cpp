@@ -9,6 +9,8 @@
 //   compare_bench SIZE WORKDIR --csv      the CSV export and import beside sqlite3's
 //   compare_bench T WORKDIR --smoke       generator and one round of everything
 //   compare_bench SIZE WORKDIR --startup-loop  3000 start-up checks, for a profiler
+//   compare_bench SIZE WORKDIR --list-loop  the first pages of the overdue and
+//                                           category lists 20000 times each, likewise
 //
 // Every row runs both sides once more outside the timing and prints what each
 // found (records, matches, rows); the benchmark fails when they differ.
@@ -272,7 +274,7 @@ std::string OursStartUp(const fs::path& dir, const Clock& clock, Ui& ui, std::st
   Shop fresh(dir, clock);
   if (!StartShop(fresh, ui)) return "failed";
   if (activity) {
-    StartUpActivityCounts(fresh, ui);
+    StartUpActivityCounts(fresh);
     *activity = ActivityText(fresh.activity);
   }
   const RecordIndex* indexes[] = {&fresh.films.index, &fresh.members.index, &fresh.stock.index};
@@ -328,20 +330,16 @@ int Compare(const fs::path& dir, const Repeats& quick, const Repeats& slow, cons
                   "", "-", ""});
   {
     Statement filmsOut = sql.db.Prepare(kFilmsOutSql), active = sql.db.Prepare(kActiveMembersSql);
-    // At start-up the count comes from the check's own pass; the status
-    // report counts again through both files.
+    // Both counts come from the facts the start-up's pass gathered and the
+    // commands keep; the status's also reads the last record of each file.
     Shop started(dir, clock);
     StartShop(started, ui);
-    const LoadedActivity gathered = started.loadedActivity;
-    Samples firstCount;
-    while (!firstCount.Enough(quick)) {
-      started.loadedActivity = gathered;
-      firstCount.Time([&] { StartUpActivityCounts(started, ui); });
-    }
-    add("activity_counts_startup", firstCount, Measure(quick, [&](int) { SqlActivity(filmsOut, active); }),
-        ActivityText(started.activity), SqlActivity(filmsOut, active), "-");
+    StartUpActivityCounts(started);
+    add("activity_counts_startup", Measure(quick, [&](int) { StartUpActivityCounts(started); }),
+        Measure(quick, [&](int) { SqlActivity(filmsOut, active); }), ActivityText(started.activity),
+        SqlActivity(filmsOut, active), "-");
     rows.back().note = "  (ours: no read, folded into startup_check)";
-    add("activity_counts_status", Measure(slow, [&](int) { ActivityCounts(shop, ui); }),
+    add("activity_counts_status", Measure(quick, [&](int) { ActivityCounts(shop, ui); }),
         Measure(quick, [&](int) { SqlActivity(filmsOut, active); }),
         (ActivityCounts(shop, ui), ActivityText(shop.activity)), SqlActivity(filmsOut, active), "-");
   }
@@ -609,6 +607,20 @@ int main(int argc, char** argv) {
     ct::FixedClock clock(kToday);
     CounterUi ui;
     for (int i = 0; i < 3000; ++i) OursStartUp(dir, clock, ui, nullptr);
+    return 0;
+  }
+  if (mode == "--list-loop") {
+    ct::FixedClock clock(kToday);
+    CounterUi ui;
+    ct::Shop shop(dir, clock);
+    if (!StartShop(shop, ui)) return 1;
+    ct::FindFilm(shop, ui, shop.films.index.pairs.back().number, false);
+    const std::string category(ct::TextOf(shop.films.current.category));
+    for (int i = 0; i < 20000; ++i) ct::ShowIndexList(shop, ui, ct::member_lists::kOverdue);
+    for (int i = 0; i < 20000; ++i) {
+      ui.answers = {"1", category};
+      ct::ShowIndexList(shop, ui, ct::film_lists::kByCategory);
+    }
     return 0;
   }
   if (mode == "--smoke") return Compare(dir, Repeats{1, 1, 0}, Repeats{1, 1, 0}, Repeats{1, 1, 0}, "");

@@ -1,11 +1,13 @@
 #pragma once
-// The clerk at the counter, for the benchmarks: answers prompts from a queue,
-// presses dialog buttons from a queue, ticks every box of the RETURN dialog,
-// takes the first page of a list and accepts every message.
+// The clerk at the counter, for the benchmarks and the tests that run a day's
+// commands: answers prompts from a queue, presses dialog buttons from a queue,
+// ticks every box of the RETURN dialog, takes the first page of a list and
+// accepts every message.
 
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/NoDevicesUi.h"
 
@@ -32,6 +34,8 @@ class CounterUi final : public NoDevicesUi {
   int lastPageRows = 0;  // rows with anything in them on the last page shown
   bool moreToTheEnd = false;  // More on every full page, so the whole list is shown
   int rowsShown = 0;          // rows with anything in them, over every page
+  bool keepPages = false;     // every page shown goes into pagesShown
+  std::vector<ListPage> pagesShown;
 
   std::optional<std::string> Prompt(std::string_view, std::string_view) override {
     if (answers.empty()) return std::nullopt;
@@ -60,6 +64,7 @@ class CounterUi final : public NoDevicesUi {
     ++pages;
     lastPageRows = FilledRows(page);
     rowsShown += lastPageRows;
+    if (keepPages) pagesShown.push_back(page);
     return moreToTheEnd && page.full ? ListReply::More : ListReply::Cancel;
   }
   std::optional<int> Select(std::string_view, const std::vector<std::string>&) override { return std::nullopt; }

@@ -79,14 +79,15 @@ int FileCopiesBench(const fs::path& dir) {
   const Samples cpExportSynced = Measure(repeats, [&](int) { ok = Cp(dir, floor, kExported, true) && ok; });
 
   const double mb = 1024.0 * 1024.0;
-  std::printf("\n%-8s %10s %10s %12s %8s  %s\n", "command", "ours ms", "cp ms", "cp+sync ms", "ours/cp", "bytes");
-  std::printf("%-8s %10.1f %10.1f %12.1f %8.2f  %.1f MiB copied\n", "backup", backup.Median() / 1000,
+  std::printf("\n%-8s %10s %10s %12s %8s %13s  %s\n", "command", "ours ms", "cp ms", "cp+sync ms", "ours/cp",
+              "ours/cp+sync", "bytes");
+  std::printf("%-8s %10.1f %10.1f %12.1f %8.2f %13.2f  %.1f MiB copied\n", "backup", backup.Median() / 1000,
               cpBackup.Median() / 1000, cpBackupSynced.Median() / 1000, backup.Median() / cpBackup.Median(),
-              Bytes(dir, kBackupSet) / mb);
-  std::printf("%-8s %10.1f %10.1f %12.1f %8.2f  %.1f MiB read, %.1f MiB written\n", "export",
+              backup.Median() / cpBackupSynced.Median(), Bytes(dir, kBackupSet) / mb);
+  std::printf("%-8s %10.1f %10.1f %12.1f %8.2f %13.2f  %.1f MiB read, %.1f MiB written\n", "export",
               exportRun.Median() / 1000, cpExport.Median() / 1000, cpExportSynced.Median() / 1000,
-              exportRun.Median() / cpExport.Median(), Bytes(dir, kExported) / mb,
-              (fs::file_size(copies / "FILM.TXT") + fs::file_size(copies / "MEMBER.TXT")) / mb);
+              exportRun.Median() / cpExport.Median(), exportRun.Median() / cpExportSynced.Median(),
+              Bytes(dir, kExported) / mb, (fs::file_size(copies / "FILM.TXT") + fs::file_size(copies / "MEMBER.TXT")) / mb);
   std::printf("(ours syncs every file it writes; cp does not, cp+sync does)\n");
   fs::remove_all(copies);
   fs::remove_all(floor);

@@ -38,12 +38,26 @@ std::string DueStampAt(const ClockReading& now, int days) {
   return Format("%02d:%02d%02d/%02d/%d", now.hour, now.minute, dueDay, dueMonth, dueYear);
 }
 
+DueDate DueDateOf(std::string_view dueStamp) {
+  // Two digits read at most 99, four 9999, and a sign leaves fewer: they fit.
+  return {static_cast<std::int8_t>(NumberAt(dueStamp, 5, 2)), static_cast<std::int8_t>(NumberAt(dueStamp, 8, 2)),
+          static_cast<std::int16_t>(NumberAt(dueStamp, 11, 4))};
+}
+
 int OverdueDaysAt(const ClockReading& now, std::string_view returnDeadline, std::string_view dueStamp) {
+  return OverdueDaysAt(now, returnDeadline, DueDateOf(dueStamp));
+}
+
+int DeadlineMinutes(std::string_view returnDeadline) {
+  return NumberAt(returnDeadline, 0, 2) * 60 + NumberAt(returnDeadline, 3, 2);
+}
+
+int OverdueDaysAt(const ClockReading& now, std::string_view returnDeadline, DueDate due) {
   const int nowMinutes = now.hour * 60 + now.minute;
-  const int deadline = NumberAt(returnDeadline, 0, 2) * 60 + NumberAt(returnDeadline, 3, 2);
-  const int dueDay = NumberAt(dueStamp, 5, 2);
-  const int dueMonth = NumberAt(dueStamp, 8, 2);
-  const int dueYear = NumberAt(dueStamp, 11, 4);
+  const int deadline = DeadlineMinutes(returnDeadline);
+  const int dueDay = due.day;
+  const int dueMonth = due.month;
+  const int dueYear = due.year;
   const int lateToday = nowMinutes > deadline ? 1 : 0;
 
   if (dueMonth == now.month && dueDay == now.day) return nowMinutes < deadline ? 0 : 1;

@@ -2,17 +2,46 @@
 
 #include <cstdint>
 
+#include "core/Calendar.h"
+#include "core/FileIo.h"
 #include "core/FixedText.h"
 #include "platform/Ui.h"
 #include "records/RecordIo.h"
-#include "records/ShopFiles.h"
-#include "shop/DueDates.h"
+#include "records/RecordKinds.h"
+#include "shop/ClockTexts.h"
 #include "shop/Shop.h"
 
 namespace ct {
 namespace {
 
-void Fatal(Ui& ui, const char* text) { ui.Message(text, "Fatal error", MessageButtons::Ok); }
+// The file's last whole record into `record`; false (with the message) when
+// the file cannot be opened.
+template <class Record>
+bool ReadLastRecord(Shop& shop, Ui& ui, Record& record) {
+  using Kind = RecordKind<Record>;
+  const OpenedFile opened = OpenFile(shop.File(Kind::kFileName), OpenMode::Read);
+  if (!opened.status) {
+    ui.Message(Kind::kNotPresent, "Fatal error", MessageButtons::Ok);
+    return false;
+  }
+  std::int64_t size = 0;
+  const std::int64_t records = SizeOf(opened.file, size) ? size / static_cast<std::int64_t>(sizeof(Record)) : 0;
+  Record read;
+  if (records > 0 && ReadExactlyAt(opened.file, RecordOffset<Record>(static_cast<std::int32_t>(records - 1)), &read,
+                                   sizeof read))
+    record = read;
+  return true;
+}
+
+void CountFilms(Shop& shop, ActivityFigures& figures) {
+  const DueTally& out = shop.films.facts.out;
+  figures.filmsOnLoan = out.Total();
+  if (figures.filmsOnLoan == 0) return;
+  TimeStamp(shop);
+  const std::string_view deadline = TextOf(shop.config.returnDeadline);
+  figures.overdueCount =
+      out.CountWhere([&](DueDate due) { return OverdueDaysAt(shop.lastReading, deadline, due) > 0; });
+}
 
 }  // namespace
 
@@ -23,33 +52,20 @@ void CountWeekTakings(const ConfigBlock& config, ActivityFigures& figures) {
   }
 }
 
+ActivityFigures KeptActivity(Shop& shop) {
+  ActivityFigures figures;
+  CountFilms(shop, figures);
+  figures.activeMembers = shop.members.facts.openCount;
+  CountWeekTakings(shop.config, figures);
+  return figures;
+}
+
 bool ActivityCounts(Shop& shop, Ui& ui) {
   ActivityFigures figures;
-  bool complete = true;
-  {
-    RecordReader films(shop.File(kFilmFile));
-    if (!films.IsOpen()) {
-      Fatal(ui, "Data file: film.dat, not present.");
-      complete = false;
-    }
-    FilmRecord& film = shop.films.current;
-    for (std::int32_t slot = 0; complete && ReadRecordAt(films, slot, film); ++slot) {
-      if (film.number > 0 && film.onHireTo != 0) {
-        ++figures.filmsOnLoan;
-        if (OverdueDays(shop, TextOf(film.returnDate)) > 0) ++figures.overdueCount;
-      }
-    }
-  }
-  if (complete) {
-    RecordReader members(shop.File(kMemberFile));
-    if (!members.IsOpen()) {
-      Fatal(ui, "Data file: member.dat, not present.");
-      complete = false;
-    }
-    MemberRecord& member = shop.members.current;
-    for (std::int32_t slot = 0; complete && ReadRecordAt(members, slot, member); ++slot)
-      if (member.number > 0 && member.transactionOpen != 0) ++figures.activeMembers;
-  }
+  bool complete = ReadLastRecord(shop, ui, shop.films.current);
+  if (complete) CountFilms(shop, figures);
+  complete = complete && ReadLastRecord(shop, ui, shop.members.current);
+  if (complete) figures.activeMembers = shop.members.facts.openCount;
   CountWeekTakings(shop.config, figures);
   shop.activity = figures;
   return complete;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileIo.h"
 #include "data/ExportFile.h"
 #include "data/ExportRecords.h"
 #include "data/ShopFileGuard.h"
@@ -39,9 +40,13 @@ void Export(Shop& shop, Ui& ui) {
     ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
     return;
   }
-  if (!ExportFile<FilmRecord>(shop, ui, shop.films, *filmTarget, {}, AppendFilmExport)) return;
-  if (!ExportFile<MemberRecord>(shop, ui, shop.members, *memberTarget, {}, AppendMemberExport)) return;
-  ui.Message("Complete.", "File export", MessageButtons::Ok);
+  const bool films = ExportFile<FilmRecord>(shop, ui, shop.films, *filmTarget, {}, AppendFilmExport);
+  const bool members = films && ExportFile<MemberRecord>(shop, ui, shop.members, *memberTarget, {}, AppendMemberExport);
+  // The new names last once their directories are on disk: one sync each.
+  const std::filesystem::path filmDirectory = filmTarget->parent_path(), memberDirectory = memberTarget->parent_path();
+  if (films) SyncDirectory(filmDirectory);
+  if (members && memberDirectory != filmDirectory) SyncDirectory(memberDirectory);
+  if (members) ui.Message("Complete.", "File export", MessageButtons::Ok);
 }
 
 }  // namespace ct

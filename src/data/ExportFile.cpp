@@ -1,7 +1,7 @@
 #include "data/ExportFile.h"
 
-#include "core/AtomicFile.h"
 #include "core/FixedText.h"
+#include "core/StagedFile.h"
 #include "platform/ProgressReport.h"
 #include "platform/Ui.h"
 #include "records/RecordIo.h"
@@ -15,14 +15,20 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
                 std::string head, const std::function<void(std::string&, const Record&)>& append) {
   const std::string name(RecordKind<Record>::kFileName);
   const std::string notPresent = Format("Data file: %s, not present.", name.c_str());
-  RecordReader reader(shop.File(name));
+  // Every record is read, nearly always in file order.
+  RecordReader reader(shop.File(name), RecordReader::Access::Streamed);
   if (!reader.IsOpen()) {
     ui.Message(notPresent, "Fatal error", MessageButtons::Ok);
     return false;
   }
+  StagedFile out(target);
+  if (!out.Open()) {
+    ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
+    return false;
+  }
   const RecordIndex& index = file.index;
-  std::string text = std::move(head);
-  text.reserve(text.size() + (index.pairs.size() - FirstLivePosition(index)) * (sizeof(Record) / 2));
+  std::string piece = std::move(head);
+  piece.reserve(StagedFile::kBufferBytes + sizeof(Record));
   Record record;
   ProgressReport progress(ui, "Export: " + target.filename().string(), static_cast<long long>(index.pairs.size()));
   for (std::size_t i = FirstLivePosition(index); i < index.pairs.size(); ++i) {
@@ -32,9 +38,13 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
       ui.Message(notPresent, "Fatal error", MessageButtons::Ok);
       return false;
     }
-    append(text, record);
+    append(piece, record);
+    if (piece.size() >= StagedFile::kBufferBytes) {
+      out.Append(piece);
+      piece.clear();
+    }
   }
-  if (!ReplaceFileAtomically(target, text)) {
+  if (!out.Append(piece) || !out.Finish() || !out.CommitReplacing()) {
     ui.Message("Unable to open file.", "Problem", MessageButtons::Ok);
     return false;
   }

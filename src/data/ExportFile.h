@@ -1,7 +1,9 @@
 #pragma once
 // One record file written out for other programs: the live records in
 // ascending number, each made into text, into a file replaced only once it
-// is whole. Failures show their message.
+// is whole: written in large pieces, synced once. The caller syncs the
+// target's directory, once for all the files it writes there. Failures show
+// their message.
 
 #include <filesystem>
 #include <functional>

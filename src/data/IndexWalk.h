@@ -5,18 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "data/ListWindow.h"
 #include "records/FilmRecord.h"
 #include "records/MemberRecord.h"
 #include "records/RecordFile.h"
 #include "records/RecordIo.h"
+#include "records/SlotBits.h"
 #include "records/StockRecord.h"
 
 namespace ct {
 
 // Decides from the slot alone, before reading; false passes it over unread.
-using SlotFilter = std::function<bool(const Shop&, std::int32_t slot)>;
+using SlotFilter = std::function<bool(Shop&, std::int32_t slot)>;
 
 struct IndexWalkOptions {
   // The lists read into the current record; the new member's duplicate checks
@@ -24,7 +27,15 @@ struct IndexWalkOptions {
   enum class Buffer { Current, Comparison };
   Buffer buffer = Buffer::Current;
   RecordReader::Access access = RecordReader::Access::Positioned;
+  // Into the current record, a walk that passes records over unread still
+  // leaves current what a walk reading every one would: at the end of the
+  // index, the last record passed over when no record was read after it.
   SlotFilter filter{};
+  // When given, the filter is asked only about the slots marked here (or
+  // beyond its end): the others it would refuse, and a bit costs less to test.
+  const SlotBits* marked = nullptr;
+  // Runs as each page begins, before the filter is asked.
+  std::function<void(Shop&)> pageStart{};
 };
 
 template <class Record>
@@ -45,6 +56,9 @@ class IndexWalk : public ListSource {
   Rows rows_;
   IndexWalkOptions options_;
   Record comparison_{};
+  // The position of the last pair passed over unread since the last read.
+  std::optional<std::size_t> passedOver_;
+  std::vector<std::size_t> candidates_;  // the positions a filtered page found first
 };
 
 extern template class IndexWalk<MemberRecord>;

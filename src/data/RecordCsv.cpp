@@ -468,6 +468,7 @@ void ExportCsv(Shop& shop, Ui& ui, RecordFile<Record>& file, const RecordCsvKind
     AppendCsvRow(out, cells);
   };
   if (!ExportFile<Record>(shop, ui, file, *target, std::move(head), append)) return;
+  SyncDirectory(target->parent_path());
   ui.Message("Complete.", caption);
 }
 

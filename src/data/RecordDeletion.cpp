@@ -4,6 +4,7 @@
 
 #include "data/ChangeUnit.h"
 #include "data/IndexSnapshot.h"
+#include "data/SlotFactsChange.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
 #include "data/RecordStore.h"
@@ -27,6 +28,7 @@ bool DeleteCurrentRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
   unit.Write(Kind::kFileName, RecordOffset<Record>(file.currentSlot),
              std::string_view(reinterpret_cast<const char*>(&deleted), sizeof deleted), Kind::kDeletedWriteFailed,
              "Problem");
+  TakeSlotFacts(unit, file, file.currentSlot, deleted);
   file.current = deleted;
   DeleteEntry(file.index, file.keys, number, file.currentSlot);
   return unit.Commit();

@@ -6,6 +6,7 @@
 #include "data/ChangeUnit.h"
 #include "data/IndexSnapshot.h"
 #include "data/NameSearch.h"
+#include "data/SlotFactsChange.h"
 #include "records/RecordIo.h"
 #include "records/RecordKinds.h"
 #include "platform/Ui.h"
@@ -111,9 +112,10 @@ bool StoreRecord(Shop& shop, Ui& ui, RecordFile<Record>& file, const Record& rec
     ui.Message(Kind::kNotPresent, kProblem);
     return false;
   }
+  const std::int32_t slot = file.index.pairs[at.position].slot;
   ChangeUnit unit(shop, ui);
-  unit.Write(Kind::kFileName, RecordOffset<Record>(file.index.pairs[at.position].slot), BytesOf(record),
-             Kind::kWriteFailed, kProblem);
+  unit.Write(Kind::kFileName, RecordOffset<Record>(slot), BytesOf(record), Kind::kWriteFailed, kProblem);
+  TakeSlotFacts(unit, file, slot, record);
   return unit.Commit();
 }
 
@@ -128,6 +130,8 @@ bool StoreNewRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     room = MakeRoomForNewEntry(file.index, file.keys);
   else
     room = MakeRoomForNewEntry(file.index);
+  if constexpr (kHasFacts<Record>)
+    room = room && MakeRoomForSlot(file.facts, NewRecordSlot(file.index));
   if (!room) {
     ui.Message("Out of memory.", kProblem);
     return false;
@@ -149,6 +153,7 @@ bool StoreNewRecord(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     InsertEntry(file.index, file.keys, number, SortKeyOf(Kind::Name(file.current)));
   else
     InsertEntry(file.index, number);
+  TakeSlotFacts(unit, file, slot, file.current);
   file.currentSlot = slot;
   return unit.Commit();
 }

@@ -7,7 +7,7 @@
 
 #include "core/FixedText.h"
 #include "data/RecordStore.h"
-#include "demo/StagedFile.h"
+#include "core/StagedFile.h"
 #include "demo/DemoFilms.h"
 #include "demo/DemoMembers.h"
 #include "demo/DemoRandom.h"

@@ -4,6 +4,7 @@
 #include "core/FixedText.h"
 #include "core/Stamps.h"
 #include "shop/DueDates.h"
+#include "shop/Shop.h"
 
 namespace ct {
 
@@ -20,6 +21,26 @@ bool FilmSelection::Selects(Shop& shop, const FilmRecord& film) const {
     case Kind::NotHiredSince: return HireYear(film) <= answer.yearLimit;
   }
   return false;
+}
+
+bool FilmSelection::DecidedByFacts() const {
+  return kind == Kind::Category || kind == Kind::Active || kind == Kind::Overdue;
+}
+
+const SlotBits* FilmSelection::MarkedSlots(const FilmFacts& facts) const {
+  return kind == Kind::Active || kind == Kind::Overdue ? &facts.onHire : nullptr;
+}
+
+bool FilmSelection::MayTake(const Shop& shop, const ClockReading& now, const FilmFacts& facts,
+                            std::int32_t slot) const {
+  switch (kind) {
+    case Kind::Category: return HasCategoryAt(facts, slot, answer.text);
+    case Kind::Active: return IsOnHireAt(facts, slot);
+    case Kind::Overdue:
+      return IsOnHireAt(facts, slot) &&
+             OverdueDaysAt(now, TextOf(shop.config.returnDeadline), DueAt(facts, slot)) > 0;
+    default: return true;
+  }
 }
 
 std::string_view HireDate(const FilmRecord& film) { return StampDate(film.lastHireDate); }

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Clock.h"
 #include "lists/ListQuestion.h"
+#include "records/FilmFacts.h"
 #include "records/FilmRecord.h"
 
 namespace ct {
@@ -24,6 +26,17 @@ struct FilmSelection {
 
   // Overdue reads the clock for the overdue days, hence the shop.
   bool Selects(Shop& shop, const FilmRecord& film) const;
+
+  // The category, active and overdue lists are decided by the facts kept per
+  // slot, and read only the films they take; the others read every film.
+  bool DecidedByFacts() const;
+  // The slots outside which the kind takes nothing, if it has them.
+  const SlotBits* MarkedSlots(const FilmFacts& facts) const;
+  // Overdue counts the days at a reading of the clock.
+  bool ReadsClock() const { return kind == Kind::Overdue; }
+  // False for a film that Selects refuses at the reading `now`; for the other
+  // kinds always true.
+  bool MayTake(const Shop& shop, const ClockReading& now, const FilmFacts& facts, std::int32_t slot) const;
 };
 
 // The date part of the last hire stamp (its characters from 5 on).

@@ -60,7 +60,7 @@ constexpr IndexList<MemberRecord> kActive{
 constexpr IndexList<MemberRecord> kOverdue{
     .title = "Member overdue list",
     .asksStartNumber = false,
-    .selects = Select::Active,
+    .selects = Select::Overdue,
     .rows = MemberOverdueBlock,
     .headings = {"Member", "Surname / film, time", "Name / date hired", "Telephone / days late"}};
 

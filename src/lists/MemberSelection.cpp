@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/FixedText.h"
+#include "shop/Shop.h"
 
 namespace ct {
 
@@ -11,9 +12,28 @@ bool MemberSelection::Selects(Shop&, const MemberRecord& member) const {
     case Kind::Owing: return member.owed != 0.0f;  // neither +0 nor -0
     case Kind::NotCategory1: return member.category != 1;
     case Kind::Active: return member.transactionOpen != 0;
+    // The overdue block passes over a member without a late item.
+    case Kind::Overdue: return member.transactionOpen != 0;
     case Kind::NotRentedSince: return LastRentalYear(member) <= answer.yearLimit;
   }
   return false;
+}
+
+bool MemberSelection::DecidedByFacts() const { return kind == Kind::Active || kind == Kind::Overdue; }
+
+const SlotBits* MemberSelection::MarkedSlots(const MemberFacts& facts) const {
+  return kind == Kind::Active || kind == Kind::Overdue ? &facts.open : nullptr;
+}
+
+bool MemberSelection::MayTake(const Shop& shop, const ClockReading& now, const MemberFacts& facts,
+                              std::int32_t slot) const {
+  switch (kind) {
+    case Kind::Active: return IsOpenAt(facts, slot);
+    case Kind::Overdue:
+      return IsOpenAt(facts, slot) &&
+             OverdueWindow(now, TextOf(shop.config.returnDeadline)).MayHoldLateItem(FactsAt(facts, slot));
+    default: return true;
+  }
 }
 
 int LastRentalYear(const MemberRecord& member) {

@@ -1,9 +1,11 @@
 #pragma once
 // Everything the program holds about one record file for the whole run: its
-// index and counters, its sort keys, and the one current record.
+// index and counters, its sort keys, the facts kept per slot, and the one
+// current record.
 
 #include <cstdint>
 
+#include "records/RecordFacts.h"
 #include "records/RecordIndex.h"
 #include "records/SortKeys.h"
 
@@ -30,6 +32,7 @@ template <class Record>
 struct RecordFile {
   RecordIndex index;
   SortKeys keys;  // stays empty for the stock file, which has none
+  FileFacts<Record> facts;  // what the lists and the status read from memory
   Record current{};
   std::int32_t currentSlot = -1;  // where current was read from or stored
   // None: nothing is shown, and a name search takes its first match.

@@ -1,12 +1,11 @@
 #include "records/RecordIo.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ct {
 
 namespace {
-
-constexpr std::size_t kReadAhead = 64 * 1024;
 
 // The whole of size bytes, unless the file ends or fails first.
 std::size_t ReadFully(const FileDescriptor& file, std::int64_t offset, unsigned char* out, std::size_t size) {
@@ -21,6 +20,7 @@ RecordReader::RecordReader(const std::filesystem::path& file, Access access) {
   OpenedFile opened = OpenFile(file, OpenMode::Read);
   file_ = std::move(opened.file);
   opened_ = opened.status;
+  if (access == Access::Streamed) aheadLimit_ = kStreamedReadAhead;
   std::int64_t size = 0;
   if (access != Access::MappedScan || !file_.IsOpen() || !SizeOf(file_, size) || size <= 0) return;
   const unsigned char* mapped = nullptr;
@@ -43,21 +43,28 @@ bool RecordReader::ReadAt(std::int64_t offset, void* out, std::size_t size) {
   }
   const bool inAhead = offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
                                                      aheadStart_ + static_cast<std::int64_t>(aheadSize_);
-  if (!inAhead && offset == lastEnd_ && size < kReadAhead) {
-    ahead_.resize(kReadAhead);
-    aheadStart_ = offset;
-    aheadSize_ = ReadFully(file_, offset, ahead_.data(), kReadAhead);
-  }
+  if (!inAhead && offset == lastEnd_ && size < aheadLimit_) ReadAhead(offset, offset + static_cast<std::int64_t>(aheadLimit_));
   bool whole;
   if (offset >= aheadStart_ && offset + static_cast<std::int64_t>(size) <=
                                    aheadStart_ + static_cast<std::int64_t>(aheadSize_)) {
-    std::memcpy(bytes, ahead_.data() + (offset - aheadStart_), size);
+    std::memcpy(bytes, ahead_.get() + (offset - aheadStart_), size);
     whole = true;
   } else {
     whole = ReadFully(file_, offset, bytes, size) == size;
   }
   lastEnd_ = offset + static_cast<std::int64_t>(size);
   return whole;
+}
+
+void RecordReader::ReadAhead(std::int64_t offset, std::int64_t end) {
+  if (!file_.IsOpen() || mapped_ || offset < 0 || end <= offset) return;
+  const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(end - offset), aheadLimit_);
+  if (aheadCapacity_ < size) {
+    ahead_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+    aheadCapacity_ = size;
+  }
+  aheadStart_ = offset;
+  aheadSize_ = ReadFully(file_, offset, ahead_.get(), size);
 }
 
 Status ReadBytesAt(const std::filesystem::path& file, std::int64_t offset, void* out, std::size_t size) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -22,7 +23,8 @@ class RecordReader {
   // A scan that jumps ahead through the file (the alphabetical build) maps it
   // instead, so each record costs a copy rather than a system call. The
   // program never shortens a record file, which a mapping could not survive.
-  enum class Access { Positioned, MappedScan };
+  // A whole-file pass in file order (the export) reads ahead in larger pieces.
+  enum class Access { Positioned, MappedScan, Streamed };
   explicit RecordReader(const std::filesystem::path& file, Access access = Access::Positioned);
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
@@ -35,13 +37,21 @@ class RecordReader {
   std::size_t MappedSize() const { return mappedSize_; }
   // Reads exactly size bytes from the offset; false on any shortfall.
   bool ReadAt(std::int64_t offset, void* out, std::size_t size);
+  // Reads the bytes from offset to end (at most the read ahead of its access)
+  // at once, for the reads within them that follow: a walk that knows which
+  // records it will read next, and finds them close together.
+  void ReadAhead(std::int64_t offset, std::int64_t end);
+  static constexpr std::size_t kReadAhead = 64 * 1024;
+  static constexpr std::size_t kStreamedReadAhead = 1024 * 1024;
 
  private:
   FileDescriptor file_;
   Status opened_;
   // Reads that follow on from the last one (a walk in slot order) are served
   // from one larger read ahead; a read elsewhere reads just what it asks for.
-  std::vector<unsigned char> ahead_;
+  std::unique_ptr<unsigned char[]> ahead_;  // as much as was asked for, once needed
+  std::size_t aheadCapacity_ = 0;
+  std::size_t aheadLimit_ = kReadAhead;
   std::int64_t aheadStart_ = 0;
   std::size_t aheadSize_ = 0;
   std::int64_t lastEnd_ = -1;

@@ -38,6 +38,7 @@ template <class Record>
 void Release(RecordFile<Record>& file) {
   file.index = RecordIndex{};
   file.keys = SortKeys{};
+  file.facts = {};
   file.currentSlot = -1;
 }
 

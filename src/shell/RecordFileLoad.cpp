@@ -1,10 +1,10 @@
 #include "shell/RecordFileLoad.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -15,6 +15,8 @@
 #include "core/FixedText.h"
 #include "core/PageAlignedBlock.h"
 #include "platform/Ui.h"
+#include "records/RecordBytes.h"
+#include "records/RecordFacts.h"
 #include "records/RecordIndex.h"
 #include "records/RecordKinds.h"
 #include "shop/FailureLog.h"
@@ -89,13 +91,6 @@ std::int32_t ForEachRecordRun(const FileDescriptor& file, std::int32_t count, un
   return slot;
 }
 
-template <class Field>
-Field FieldAt(const unsigned char* record, std::size_t offset) {
-  Field value;
-  std::memcpy(&value, record + offset, sizeof value);
-  return value;
-}
-
 template <class Record>
 constexpr std::size_t NameOffset() {
   if constexpr (std::is_same_v<Record, MemberRecord>)
@@ -104,37 +99,65 @@ constexpr std::size_t NameOffset() {
     return offsetof(FilmRecord, title);
 }
 
-// What the pass gathers beside the index: the first activity count's figures,
-// and the last record, which the count leaves current.
+// What the pass keeps beside the index: the facts of every slot and what they
+// count, and the last record, which a read through the whole file leaves
+// current. Most slots get the usual facts, written in the pass's loop; the
+// few that stand out (films on hire, members with a transaction open) are
+// noted there and taken after the run, so that the loop calls nothing.
 template <class Record>
-struct ActivityGathering {
-  void See(const unsigned char*, std::int32_t) {}
-  void Done(Shop&, const unsigned char*) {}
+struct FactsGathering {
+  explicit FactsGathering(std::int32_t) {}
+  std::nullptr_t Table() { return nullptr; }
+  void Done(RecordFile<Record>& file, const unsigned char* last) { std::memcpy(&file.current, last, sizeof(Record)); }
 };
 
 template <>
-struct ActivityGathering<FilmRecord> {
-  std::vector<std::array<char, 16>> dueStamps;
-  void See(const unsigned char* at, std::int32_t number) {
-    if (number > 0 && FieldAt<std::int32_t>(at, offsetof(FilmRecord, onHireTo)) != 0)
-      dueStamps.push_back(FieldAt<std::array<char, 16>>(at, offsetof(FilmRecord, returnDate)));
+struct FactsGathering<FilmRecord> {
+  explicit FactsGathering(std::int32_t count) {
+    facts.categories.reserve(static_cast<std::size_t>(count) + 100);
+    facts.categories.resize(static_cast<std::size_t>(count));
+    facts.onHire.Reset(static_cast<std::size_t>(count));
   }
-  void Done(Shop& shop, const unsigned char* last) {
-    shop.loadedActivity.dueStamps = std::move(dueStamps);
-    std::memcpy(&shop.films.current, last, sizeof(FilmRecord));
+  CategoryCode* Table() { return facts.categories.data(); }
+  static void PutUsual(CategoryCode* table, std::int32_t slot, const unsigned char* at) {
+    std::memcpy(table[slot].text, at + offsetof(FilmRecord, category), sizeof table[slot].text);
   }
+  static bool StandsOut(const unsigned char* at, std::int32_t number) {
+    return number > 0 && FieldAt<std::int32_t>(at, offsetof(FilmRecord, onHireTo)) != 0;
+  }
+  void TakeStandingOut(std::int32_t slot, const unsigned char* at) {
+    const DueDate due = DueDateOfStamp(reinterpret_cast<const char*>(at + offsetof(FilmRecord, returnDate)));
+    facts.onHire.Set(slot, true);
+    facts.dues.Append(slot, due);
+    out.Add(due);
+  }
+  void Done(RecordFile<FilmRecord>& file, const unsigned char* last) {
+    facts.out = out.Build();
+    file.facts = std::move(facts);
+    std::memcpy(&file.current, last, sizeof(FilmRecord));
+  }
+  FilmFacts facts;
+  DueTallyBuilder out;
 };
 
 template <>
-struct ActivityGathering<MemberRecord> {
-  std::int32_t activeMembers = 0;
-  void See(const unsigned char* at, std::int32_t number) {
-    if (number > 0 && FieldAt<std::int32_t>(at, offsetof(MemberRecord, transactionOpen)) != 0) ++activeMembers;
+struct FactsGathering<MemberRecord> {
+  explicit FactsGathering(std::int32_t count) { facts.open.Reset(static_cast<std::size_t>(count)); }
+  std::nullptr_t Table() { return nullptr; }
+  static void PutUsual(std::nullptr_t, std::int32_t, const unsigned char*) {}
+  static bool StandsOut(const unsigned char* at, std::int32_t number) {
+    return number > 0 && FieldAt<std::int32_t>(at, offsetof(MemberRecord, transactionOpen)) != 0;
   }
-  void Done(Shop& shop, const unsigned char* last) {
-    shop.loadedActivity.activeMembers = activeMembers;
-    std::memcpy(&shop.members.current, last, sizeof(MemberRecord));
+  void TakeStandingOut(std::int32_t slot, const unsigned char* at) {
+    facts.open.Set(slot, true);
+    facts.spans.Append(slot, OpenMemberFactsOfBytes(at));
+    ++facts.openCount;
   }
+  void Done(RecordFile<MemberRecord>& file, const unsigned char* last) {
+    file.facts = std::move(facts);
+    std::memcpy(&file.current, last, sizeof(MemberRecord));
+  }
+  MemberFacts facts;
 };
 
 // Why a file cannot be loaded: the end of its message, and the failure
@@ -165,13 +188,17 @@ std::int32_t RecordCount(const OpenedFile& opened, Refusal& refusal) {
 }
 
 // What the pass builds, sized once from the file: the live pairs go straight
-// into their place, the deleted ones apart, to go in front of them at the end.
+// into their place, the deleted ones apart, to go in front of them at the end;
+// beside them the keys and the facts kept per slot.
 template <class Record>
 class IndexPass {
   using Kind = RecordKind<Record>;
 
  public:
-  explicit IndexPass(std::int32_t count) {
+  explicit IndexPass(std::int32_t count)
+      : facts_(count),
+        deletedInRun_(std::make_unique_for_overwrite<std::int32_t[]>(kRunLength)),
+        standingOutInRun_(std::make_unique_for_overwrite<std::int32_t[]>(kRunLength)) {
     ResetIndex(index_, count);
     if constexpr (Kind::kHasKeys) {
       keys_.reserve(static_cast<std::size_t>(count) + 100);
@@ -183,49 +210,63 @@ class IndexPass {
   }
 
   // The n whole records at bytes, the first of them at slot first. Written
-  // through plain pointers in a tight loop, with the running state in
-  // locals: per record this is a few loads and stores. A function of its
-  // own: inlined into the load, the loop runs short of registers and keeps
-  // its state on the stack.
+  // through plain pointers in a tight loop that calls nothing, with the
+  // running state in locals: per record this is a few loads and stores. What
+  // is rare (a deleted record, one that stands out) is noted and taken after
+  // the run. A function of its own: inlined into the load, the loop runs
+  // short of registers and keeps its state on the stack.
   [[gnu::noinline]] void Take(std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-    // Copies in registers: the key stores are of characters, which may
-    // alias anything, and would make the members reload.
+    // Copies in registers: the key and category stores are of characters,
+    // which may alias anything, and would make the members reload.
     IndexPair* const liveOut = live_;
     SortKey* const keyOut = keyAt_;
-    std::size_t liveNow = liveCount_;
+    [[maybe_unused]] const auto factsOut = facts_.Table();
+    std::int32_t* const deletedOut = deletedInRun_.get();
+    std::int32_t* const standingOut = standingOutInRun_.get();
+    std::size_t liveNow = liveCount_, deletedNow = 0, standingOutNow = 0;
     std::int32_t lastNow = lastLive_;
     bool inOrder = liveInOrder_;
-    bool deletedInOrder = deletedInOrder_;
     for (std::int32_t i = 0; i < n; ++i) {
       const unsigned char* at = bytes + static_cast<std::size_t>(i) * sizeof(Record);
       const std::int32_t slot = first + i;
-      std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
+      const std::int32_t number = FieldAt<std::int32_t>(at, offsetof(Record, number));
       if constexpr (Kind::kHasKeys) {
         const std::size_t key = NameOffset<Record>();
         keyOut[slot] = {static_cast<char>(at[key]), static_cast<char>(at[key + 1])};
-        activity_.See(at, number);
-        // A number below 1 marks a deleted record, whatever the file holds there.
-        if (number < 1) number = -1;
+        facts_.PutUsual(factsOut, slot, at);
+        if (facts_.StandsOut(at, number)) [[unlikely]]
+          standingOut[standingOutNow++] = i;
       }
       if (IsLiveNumber(number)) [[likely]] {
         inOrder &= number >= lastNow;
         lastNow = number;
         liveOut[liveNow++] = {number, slot};
       } else {
-        deletedInOrder = deletedInOrder && (deleted_.empty() || number >= deleted_.back().number);
-        deleted_.push_back({number, slot});
+        deletedOut[deletedNow++] = i;
       }
     }
     liveCount_ = liveNow;
     lastLive_ = lastNow;
     liveInOrder_ = inOrder;
-    deletedInOrder_ = deletedInOrder;
+    for (std::size_t k = 0; k < deletedNow; ++k) {
+      const std::int32_t slot = first + deletedOut[k];
+      std::int32_t number = FieldAt<std::int32_t>(bytes + static_cast<std::size_t>(deletedOut[k]) * sizeof(Record),
+                                                  offsetof(Record, number));
+      // A number below 1 marks a deleted member or film, whatever the file holds there.
+      if constexpr (Kind::kHasKeys) number = -1;
+      deletedInOrder_ = deletedInOrder_ && (deleted_.empty() || number >= deleted_.back().number);
+      deleted_.push_back({number, slot});
+    }
+    if constexpr (Kind::kHasKeys) {
+      for (std::size_t k = 0; k < standingOutNow; ++k)
+        facts_.TakeStandingOut(first + standingOut[k], bytes + static_cast<std::size_t>(standingOut[k]) * sizeof(Record));
+    }
   }
 
   // The pairs in number order, the deleted ones in front, and the index, the
-  // keys and what was gathered handed to the shop; last is the last record
-  // read, which the first activity count leaves current.
-  void Finish(Shop& shop, RecordFile<Record>& file, const unsigned char* last) {
+  // keys and the facts handed to the file; last is the last record read,
+  // which is left current.
+  void Finish(RecordFile<Record>& file, const unsigned char* last) {
     index_.pairs.resize(liveCount_);
     const auto byNumber = [](const IndexPair& a, const IndexPair& b) { return a.number < b.number; };
     if (!liveInOrder_) std::stable_sort(index_.pairs.begin(), index_.pairs.end(), byNumber);
@@ -233,16 +274,22 @@ class IndexPass {
     index_.onSystemCount = static_cast<std::int32_t>(index_.pairs.size());
     index_.deletedCount = static_cast<std::int32_t>(deleted_.size());
     index_.pairs.insert(index_.pairs.begin(), deleted_.begin(), deleted_.end());
-    activity_.Done(shop, last);
+    facts_.Done(file, last);
     file.index = std::move(index_);
     file.keys = std::move(keys_);
   }
 
  private:
+  // The most records one run can hand: a chunk's worth, or the one put
+  // together across two chunks.
+  static constexpr std::size_t kRunLength = kChunkBytes / sizeof(Record) + 1;
+
   RecordIndex index_;
   IndexPairs deleted_;
   SortKeys keys_;
-  ActivityGathering<Record> activity_;
+  FactsGathering<Record> facts_;
+  std::unique_ptr<std::int32_t[]> deletedInRun_;
+  std::unique_ptr<std::int32_t[]> standingOutInRun_;
   IndexPair* live_ = nullptr;
   SortKey* keyAt_ = nullptr;
   std::size_t liveCount_ = 0;
@@ -274,7 +321,7 @@ bool LoadRecordFile(Shop& shop, Ui& ui, RecordFile<Record>& file) {
     // A file that cannot be read to its end would leave records out of the
     // index, and a new record could then take a number one of them holds.
     if (read < count) return fatal("not readable.", failure);
-    pass.Finish(shop, file, last);
+    pass.Finish(file, last);
   } catch (const std::bad_alloc&) {
     ui.Message("Out of memory.", "Problem", MessageButtons::Ok);
     return false;

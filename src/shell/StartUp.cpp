@@ -138,7 +138,7 @@ bool StartShop(Shop& shop, Ui& ui, std::string_view commandLine) {
   if (!ReadTodaysReservations(shop, ui)) return true;
   if (shop.reservation.count != 0) ShowReservationList(shop, ui, 0);
 
-  StartUpActivityCounts(shop, ui);
+  StartUpActivityCounts(shop);
   const ClockReading& at = shop.startUpTime;
   Summary(shop, Format("Session start: %d:%02d %s %d/%d/%d", at.hour, at.minute, kWeekdayNames[at.dayOfWeek % 7],
                        at.day, at.month, at.year));

@@ -45,9 +45,7 @@ bool ReachedTheFiles(const Shop& shop, bool committed) { return committed && !sh
 }  // namespace
 
 bool StartUpCheck(Shop& shop, Ui& ui) {
-  shop.loadedActivity = {};
   if (!LoadFilmFile(shop, ui) || !LoadMemberFile(shop, ui) || !LoadStockFile(shop, ui)) return false;
-  shop.loadedActivity.pending = true;
   if (!LoadConfigBlock(shop, ui)) return false;
 
   const ClockReading& now = shop.startUpTime;
@@ -67,23 +65,6 @@ bool StartUpCheck(Shop& shop, Ui& ui) {
   return ReachedTheFiles(shop, unit.Commit());
 }
 
-bool StartUpActivityCounts(Shop& shop, Ui& ui) {
-  LoadedActivity loaded = std::move(shop.loadedActivity);
-  shop.loadedActivity = {};
-  if (!loaded.pending) return ActivityCounts(shop, ui);
-  ActivityFigures figures;
-  figures.activeMembers = loaded.activeMembers;
-  figures.filmsOnLoan = static_cast<std::int32_t>(loaded.dueStamps.size());
-  // One reading of the clock for the whole count, as it takes no time.
-  TimeStamp(shop);
-  const std::string_view deadline = TextOf(shop.config.returnDeadline);
-  for (const std::array<char, 16>& due : loaded.dueStamps) {
-    const std::string_view stamp(due.data(), ::strnlen(due.data(), due.size()));
-    if (OverdueDaysAt(shop.lastReading, deadline, stamp) > 0) ++figures.overdueCount;
-  }
-  CountWeekTakings(shop.config, figures);
-  shop.activity = figures;
-  return true;
-}
+void StartUpActivityCounts(Shop& shop) { shop.activity = KeptActivity(shop); }
 
 }  // namespace ct

@@ -14,9 +14,9 @@ class Ui;
 // record, configuration or reservation file has been changed.
 bool StartUpCheck(Shop& shop, Ui& ui);
 
-// The start-up summary's count, right after the start-up check: the same
-// figures as ActivityCounts, taken from the check's own pass without reading
-// the files again (a recount when the check gathered nothing).
-bool StartUpActivityCounts(Shop& shop, Ui& ui);
+// The start-up summary's count, right after the start-up check: the figures
+// of ActivityCounts, without its reads, as the check's pass has just left the
+// last records current.
+void StartUpActivityCounts(Shop& shop);
 
 }  // namespace ct

@@ -13,7 +13,7 @@ std::string ComputeDueStamp(Shop& shop, int days) {
 }
 
 int OverdueDays(Shop& shop, std::string_view dueStamp) {
-  TimeStamp(shop);
+  ReadClock(shop);
   return OverdueDaysAt(shop.lastReading, TextOf(shop.config.returnDeadline), dueStamp);
 }
 

@@ -8,7 +8,7 @@ namespace ct {
 
 struct Shop;
 
-// Each takes a time-stamp reading.
+// Each takes a reading of the clock.
 std::string ComputeDueStamp(Shop& shop, int days);
 int OverdueDays(Shop& shop, std::string_view dueStamp);
 

@@ -52,7 +52,6 @@ struct Shop {
   RecordFile<FilmRecord> films;      // film.dat
   RecordFile<StockRecord> stock;     // mans.dat
   ActivityFigures activity;          // as last counted
-  LoadedActivity loadedActivity;     // from the start-up's pass, for its summary
   DirectoryLock lock;                // held on the data directory for the whole run
   Journal journal;                   // every change to the data files goes through it
   Settings settings;                 // cinetrove.ini, read at start-up

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "core/FixedText.h"
 #include "core/Calendar.h"
+#include "core/Stamps.h"
+#include "records/MemberFacts.h"
 #include "support/TestShop.h"
 #include "shop/DueDates.h"
 
@@ -70,7 +77,7 @@ TEST(Calendar, TheShopsClockAndDeadlineDecide) {
   EXPECT_EQ(due, "10:0004/03/1997");
   t.clock.Set(At("05/03/1997", 18, 11));
   EXPECT_EQ(OverdueDays(t.shop, due), 2);
-  EXPECT_EQ(t.shop.lastReading.day, 5);  // the call took a time-stamp reading
+  EXPECT_EQ(t.shop.lastReading.day, 5);  // the call took a reading of the clock
   SetText(t.shop.config.returnDeadline, "19:00");
   EXPECT_EQ(OverdueDays(t.shop, due), 1);
 }
@@ -80,6 +87,36 @@ TEST(Calendar, ADamagedDueStampGivesNoNegativeDays) {
   for (const char* stamp : {"", "10:00", "garbage text at all", "10:0031/13/1997", "10:00-5/-3/1997", "10:0099/02/1998"}) {
     SCOPED_TRACE(stamp);
     EXPECT_GE(OverdueDaysAt(At("07/03/1998", 19, 0), "18:10", stamp), 0);
+  }
+}
+
+// The quick read of a record's stamp field reads what the overdue count reads
+// from its text, and the window the overdue list passes members over by never
+// passes over a late item.
+TEST(Calendar, TheQuickStampReadAndTheOverdueWindowAgreeWithTheCount) {
+  std::vector<std::string> stamps = {"",           "10:00",           "garbage text at all", "10:0031/13/1997",
+                                     "10:00-5/-3/1997", "10:0099/02/1998", "10:00 7/ 3/1998",     "10:0007/03/+998",
+                                     "10:0007/03/19", "1\0:0007/03/1998"};
+  for (const HireCase& c : kHireCases) stamps.emplace_back(c.dueStamp);
+  for (std::string& stamp : stamps) {
+    SCOPED_TRACE(stamp);
+    StampText field{};
+    std::memcpy(field, stamp.data(), std::min(stamp.size(), sizeof field));
+    EXPECT_EQ(DueDateOfStamp(field), DueDateOf(TextOf(field)));
+
+    MemberRecord member{};
+    member.number = 1;
+    member.transactionOpen = 2;
+    member.onHireFilms[4] = 9;
+    std::memcpy(member.onHireDue[4], field, sizeof field);
+    const MemberSlotFacts facts = MemberFactsOf(member);
+    for (const HireCase& c : kHireCases) {
+      for (const char* deadline : {c.deadline, "00:00", "23:59"}) {
+        if (OverdueDaysAt(c.asked, deadline, TextOf(field)) > 0) {
+          EXPECT_TRUE(OverdueWindow(c.asked, deadline).MayHoldLateItem(facts)) << c.what << " " << deadline;
+        }
+      }
+    }
   }
 }
 

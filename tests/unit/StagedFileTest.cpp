@@ -1,5 +1,5 @@
-// A staged file takes its name only when finished, never over another file,
-// and leaves no temporary file behind whichever way it ends.
+// A staged file takes its name only when finished, over another file only
+// when asked to, and leaves no temporary file behind whichever way it ends.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/AtomicFile.h"
-#include "demo/StagedFile.h"
+#include "core/StagedFile.h"
 #include "support/TestShop.h"
 
 namespace ct {
@@ -48,6 +48,24 @@ TEST(StagedFile, ACommitNeverReplacesAFileOfTheSameName) {
   test::WriteFileBytes(target, "old");  // appeared in the meantime
   EXPECT_FALSE(file.Commit());
   EXPECT_EQ(test::ReadFileBytes(target), "old");
+}
+
+// The export's commit: in place of the old file, with the old file's permissions.
+TEST(StagedFile, ACommitReplacingTakesTheOldFilesPlaceAndPermissions) {
+  test::TempDir dir;
+  const fs::path target = dir.path() / "FILM.TXT";
+  test::WriteFileBytes(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  StagedFile file(target);
+  ASSERT_TRUE(file.Open());
+  ASSERT_TRUE(file.Append(LongContent()));
+  EXPECT_FALSE(file.CommitReplacing());  // not finished
+  ASSERT_TRUE(file.Finish());
+  ASSERT_TRUE(file.CommitReplacing());
+  file.Withdraw();  // nothing to take back: the old file is gone
+  EXPECT_EQ(test::ReadFileBytes(target), LongContent());
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_FALSE(fs::exists(ReplacementPath(target)));
 }
 
 TEST(StagedFile, NothingIsLeftWhenNotCommittedOrWithdrawn) {

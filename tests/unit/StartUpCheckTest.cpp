@@ -186,8 +186,9 @@ TEST(ActivityCounts, CountsFilmsOutOverdueAndActiveMembers) {
   EXPECT_FLOAT_EQ(t.shop.activity.lastWeekTakings, 2.5f);
 }
 
-// The summary's count at start-up comes from the check's own pass: the same
-// figures with the files gone, and only once.
+// The summary's count at start-up comes from the facts of the check's own
+// pass: the same figures with the files gone. The status's count reads the
+// last records, so it tells of a file that is gone.
 TEST(ActivityCounts, TheStartUpCountReadsNoFileAgain) {
   ShopFiles t;
   std::vector films{test::MakeFilm(1, "A"), test::MakeFilm(2, "B"), test::MakeFilm(0, "C"), test::MakeFilm(4, "D")};
@@ -207,7 +208,7 @@ TEST(ActivityCounts, TheStartUpCountReadsNoFileAgain) {
   std::filesystem::remove(t.File("film.dat"));
   std::filesystem::remove(t.File("member.dat"));
 
-  ASSERT_TRUE(StartUpActivityCounts(t.shop, t.ui));
+  StartUpActivityCounts(t.shop);
   EXPECT_TRUE(t.ui.messages.empty());
   EXPECT_EQ(t.shop.activity.filmsOnLoan, 2);
   EXPECT_EQ(t.shop.activity.overdueCount, 1);
@@ -218,7 +219,7 @@ TEST(ActivityCounts, TheStartUpCountReadsNoFileAgain) {
   EXPECT_EQ(TextOf(t.shop.films.current.title), "D");
   EXPECT_EQ(TextOf(t.shop.members.current.surname), "BROWN");
 
-  EXPECT_FALSE(StartUpActivityCounts(t.shop, t.ui));  // a second count reads the files
+  EXPECT_FALSE(ActivityCounts(t.shop, t.ui));
   ASSERT_EQ(t.ui.messages.size(), 1u);
   EXPECT_EQ(t.ui.messages[0].text, "Data file: film.dat, not present.");
 }

@@ -11,6 +11,7 @@
 #include "core/FixedText.h"
 #include "records/FilmRecord.h"
 #include "records/MemberRecord.h"
+#include "records/RecordFacts.h"
 #include "records/RecordFile.h"
 #include "records/RecordIndex.h"
 #include "records/RecordKinds.h"
@@ -50,17 +51,23 @@ void WriteRecordFile(const std::filesystem::path& file, const std::vector<Record
   WriteFileBytes(file, bytes);
 }
 
-// Pairs in slot order, keys from the name, then the stable sort.
+// Pairs in slot order, keys from the name, then the stable sort; the facts of
+// every slot, and what they count.
 template <class Record>
 void LoadIndex(RecordFile<Record>& file, const std::vector<Record>& records) {
   ResetIndex(file.index, static_cast<std::int32_t>(records.size()));
   file.keys.clear();
+  file.facts = {};
   for (std::size_t slot = 0; slot < records.size(); ++slot) {
     const auto s = static_cast<std::int32_t>(slot);
     if constexpr (RecordKind<Record>::kHasKeys)
       AddLoadedRecord(file.index, file.keys, records[slot].number, s, SortKeyOf(RecordKind<Record>::Name(records[slot])));
     else
       AddLoadedRecord(file.index, records[slot].number, s);
+    if constexpr (kHasFacts<Record>) {
+      MakeRoomForSlot(file.facts, s);
+      ReplaceSlotFacts(file.facts, s, FactsKind<Record>::Of(records[slot]));
+    }
   }
   SortIndex(file.index);
 }

@@ -1,14 +1,9 @@
-#include "demo/StagedFile.h"
+#include "core/StagedFile.h"
 
 #include "core/AtomicFile.h"
 #include "core/FileIo.h"
 
 namespace ct {
-namespace {
-
-constexpr std::size_t kBufferBytes = 4 << 20;
-
-}  // namespace
 
 StagedFile::StagedFile(std::filesystem::path target) : target_(std::move(target)), staged_(ReplacementPath(target_)) {}
 
@@ -53,7 +48,13 @@ void StagedFile::Close() {
 
 bool StagedFile::Finish() {
   if (!file_.IsOpen()) return false;
-  ok_ = Flush() && SyncData(file_).Ok();
+  ok_ = Flush();
+  // A file that replaces another keeps its permissions; one that a file
+  // system without them refuses still goes in, as new files come there.
+  unsigned mode = 0;
+  if (ok_ && TheFileSystem().PermissionsOf(target_, mode))
+    static_cast<void>(file_.System().SetPermissions(file_, mode));
+  ok_ = ok_ && SyncData(file_).Ok();
   Close();
   finished_ = ok_;
   return ok_;
@@ -66,8 +67,16 @@ bool StagedFile::Commit() {
   return committed_;
 }
 
+bool StagedFile::CommitReplacing() {
+  if (!finished_ || committed_) return false;
+  if (!RenameFile(staged_, target_)) return false;
+  committed_ = replaced_ = true;
+  return true;
+}
+
 void StagedFile::Withdraw() {
-  if (committed_) RemoveFile(target_);
+  if (!committed_ || replaced_) return;
+  RemoveFile(target_);
   committed_ = false;
 }
 
