@@ -1,6 +1,7 @@
 #include "data/ExportFile.h"
 
 #include "core/FixedText.h"
+#include "core/Latin1.h"
 #include "core/StagedFile.h"
 #include "platform/ProgressReport.h"
 #include "platform/Ui.h"
@@ -30,7 +31,8 @@ bool ExportFile(Shop& shop, Ui& ui, const RecordFile<Record>& file, const std::f
   std::string piece = std::move(head);
   piece.reserve(StagedFile::kBufferBytes + sizeof(Record));
   Record record;
-  ProgressReport progress(ui, "Export: " + target.filename().string(), static_cast<long long>(index.pairs.size()));
+  ProgressReport progress(ui, "Export: " + Latin1FromUtf8(target.filename().string()),
+                          static_cast<long long>(index.pairs.size()));
   for (std::size_t i = FirstLivePosition(index); i < index.pairs.size(); ++i) {
     if (i % 4096 == 0) progress.Step(static_cast<long long>(i));
     // A record the file no longer holds: no export that looks complete but is not.
