@@ -28,8 +28,9 @@ struct MemberSelection {
   const SlotBits* MarkedSlots(const MemberFacts& facts) const;
   // Overdue counts the days at a reading of the clock.
   bool ReadsClock() const { return kind == Kind::Overdue; }
-  // False for a member that Selects refuses at the reading `now`; for the
-  // other kinds always true.
+  // False only for a member the list shows nothing of at the reading `now`:
+  // Selects refuses him, or none of his films can be late. For the other
+  // kinds always true.
   bool MayTake(const Shop& shop, const ClockReading& now, const MemberFacts& facts, std::int32_t slot) const;
 };
 
